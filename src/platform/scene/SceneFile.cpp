@@ -14,6 +14,11 @@ namespace {
 
 constexpr int kMaxPrefabDepth = 8;
 
+std::string nameOf(const nlohmann::json& object) {
+  if (object.is_object() && object.contains("name") && object["name"].is_string()) return object["name"].get<std::string>();
+  return "?";
+}
+
 nlohmann::json parseFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw SceneError(file.string() + ": cannot open the file");
@@ -78,7 +83,7 @@ class Reader {
       nlohmann::json* next = nullptr;
       if (at->contains("children") && (*at)["children"].is_array())
         for (auto& ch : (*at)["children"])
-          if (ch.is_object() && ch.value("name", "") == head) {
+          if (ch.is_object() && ch.contains("name") && ch["name"] == head) {
             next = &ch;
             break;
           }
@@ -124,7 +129,7 @@ class Reader {
       if (!result["children"].is_array()) fail(where, "\"children\" must be a list");
       nlohmann::json expanded = nlohmann::json::array();
       for (const auto& ch : result["children"]) {
-        const std::string childName = ch.is_object() ? ch.value("name", std::string("?")) : std::string("?");
+        const std::string childName = nameOf(ch);
         expanded.push_back(expand(ch, where + "/" + childName, depth));
       }
       result["children"] = std::move(expanded);
@@ -141,6 +146,7 @@ class Reader {
 
   void checkObject(const nlohmann::json& object, const std::string& where,
                    std::vector<std::pair<std::string, std::string>>& references) const {
+    if (!object.is_object()) fail(where, "an object must be a JSON object");
     if (!object.contains("name") || !object["name"].is_string()) fail(where, "every object needs a \"name\" text");
     static const std::unordered_set<std::string> known = {"name", "tag", "active", "position", "rotation",
                                                           "scale", "components", "children", "prefab", "overrides"};
@@ -174,7 +180,9 @@ class Reader {
       }
     }
     if (object.contains("children"))
-      for (const auto& ch : object["children"]) checkObject(ch, where + "/" + ch.value("name", std::string("?")), references);
+      for (const auto& ch : object["children"]) {
+        checkObject(ch, where + "/" + nameOf(ch), references);
+      }
   }
 
  private:
@@ -187,6 +195,16 @@ class Reader {
 
 SceneFile SceneFile::read(const std::filesystem::path& file, const std::filesystem::path& prefabFolder,
                           const ComponentRegistry& registry, std::atomic<float>* progress) {
+  try {
+    return readChecked(file, prefabFolder, registry, progress);
+  } catch (const nlohmann::json::exception& e) {
+    // A shape the checks above did not foresee: still the file's fault, never a crash.
+    throw SceneError(file.string() + ": " + e.what());
+  }
+}
+
+SceneFile SceneFile::readChecked(const std::filesystem::path& file, const std::filesystem::path& prefabFolder,
+                                 const ComponentRegistry& registry, std::atomic<float>* progress) {
   auto report = [progress](float p) {
     if (progress != nullptr) progress->store(p);
   };
@@ -201,12 +219,12 @@ SceneFile SceneFile::read(const std::filesystem::path& file, const std::filesyst
   scene.name = root["name"].get<std::string>();
   scene.objects = nlohmann::json::array();
   for (const auto& o : root["objects"])
-    scene.objects.push_back(reader.expand(o, o.is_object() ? o.value("name", std::string("?")) : std::string("?"), 0));
+    scene.objects.push_back(reader.expand(o, nameOf(o), 0));
   report(0.6f);
   std::vector<std::pair<std::string, std::string>> references;
   std::unordered_set<std::string> paths;
   for (const auto& o : scene.objects) {
-    reader.checkObject(o, o["name"].is_string() ? o["name"].get<std::string>() : std::string("?"), references);
+    reader.checkObject(o, nameOf(o), references);
     reader.collectPaths(o, "", paths);
   }
   for (const auto& [where, path] : references)

@@ -33,6 +33,10 @@ struct SceneFile {
   // given, moves from 0 towards 1 as the work goes on.
   static SceneFile read(const std::filesystem::path& file, const std::filesystem::path& prefabFolder,
                         const ComponentRegistry& registry, std::atomic<float>* progress = nullptr);
+
+ private:
+  static SceneFile readChecked(const std::filesystem::path& file, const std::filesystem::path& prefabFolder,
+                               const ComponentRegistry& registry, std::atomic<float>* progress);
 };
 
 }  // namespace plat

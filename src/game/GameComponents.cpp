@@ -1,0 +1,10 @@
+#include "game/GameComponents.hpp"
+
+namespace game {
+
+plat::ComponentRegistry makeComponentRegistry() {
+  plat::ComponentRegistry registry;
+  return registry;
+}
+
+}  // namespace game
