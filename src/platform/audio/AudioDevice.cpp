@@ -14,6 +14,17 @@ namespace plat {
 
 namespace {
 
+// Values fixed by the ALC_SOFT_loopback extension, declared here so that the
+// build does not depend on which extensions a platform's headers list.
+constexpr ALCint kFormatChannels = 0x1990;
+constexpr ALCint kFormatType = 0x1991;
+constexpr ALCint kSampleShort = 0x1402;
+constexpr ALCint kSampleFloat = 0x1406;
+constexpr ALCint kChannelsMono = 0x1500;
+constexpr ALCint kChannelsStereo = 0x1501;
+using OpenLoopbackDevice = ALCdevice* (*)(const ALCchar*);
+using IsRenderFormatSupported = ALCboolean (*)(ALCdevice*, ALCsizei, ALCenum, ALCenum);
+
 // The silent fallback only keeps time, so it mixes as little as OpenAL allows.
 constexpr int kSilentSampleRate = 8000;
 constexpr std::size_t kSilentChunkFrames = 512;
@@ -35,8 +46,8 @@ const char* deviceName(ALCdevice* device) {
 // OpenAL Soft's null backend names its only device "No Output".
 bool isNullDevice(ALCdevice* device) { return std::string_view(deviceName(device)) == "No Output"; }
 
-ALCenum alcSampleType(LoopbackFormat::Sample sample) {
-  return sample == LoopbackFormat::Sample::Int16 ? ALC_SHORT_SOFT : ALC_FLOAT_SOFT;
+ALCint alcSampleType(LoopbackFormat::Sample sample) {
+  return sample == LoopbackFormat::Sample::Int16 ? kSampleShort : kSampleFloat;
 }
 
 }  // namespace
@@ -54,8 +65,8 @@ AudioDevice::AudioDevice(const char* name) {
     alcMakeContextCurrent(context_);
     output_ = isNullDevice(device_) ? Output::Silent : Output::Speakers;
     if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) {
-      pauseDevice_ = alcFunction<LPALCDEVICEPAUSESOFT>(device_, "alcDevicePauseSOFT");
-      resumeDevice_ = alcFunction<LPALCDEVICERESUMESOFT>(device_, "alcDeviceResumeSOFT");
+      pauseDevice_ = alcFunction<DeviceControl>(device_, "alcDevicePauseSOFT");
+      resumeDevice_ = alcFunction<DeviceControl>(device_, "alcDeviceResumeSOFT");
     }
   } else if (openLoopback({kSilentSampleRate, 1, LoopbackFormat::Sample::Float32})) {
     output_ = Output::Silent;
@@ -85,17 +96,16 @@ AudioDevice::~AudioDevice() {
 bool AudioDevice::openLoopback(const LoopbackFormat& format) {
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
   if (format.channels != 1 && format.channels != 2) return false;
-  const auto open = alcFunction<LPALCLOOPBACKOPENDEVICESOFT>(nullptr, "alcLoopbackOpenDeviceSOFT");
-  const auto supports = alcFunction<LPALCISRENDERFORMATSUPPORTEDSOFT>(nullptr, "alcIsRenderFormatSupportedSOFT");
-  const auto render = alcFunction<LPALCRENDERSAMPLESSOFT>(nullptr, "alcRenderSamplesSOFT");
+  const auto open = alcFunction<OpenLoopbackDevice>(nullptr, "alcLoopbackOpenDeviceSOFT");
+  const auto supports = alcFunction<IsRenderFormatSupported>(nullptr, "alcIsRenderFormatSupportedSOFT");
+  const auto render = alcFunction<RenderSamples>(nullptr, "alcRenderSamplesSOFT");
   if (!open || !supports || !render) return false;
 
-  const ALCint channels = format.channels == 1 ? ALC_MONO_SOFT : ALC_STEREO_SOFT;
+  const ALCint channels = format.channels == 1 ? kChannelsMono : kChannelsStereo;
   const ALCint type = alcSampleType(format.sample);
   ALCdevice* device = open(nullptr);
   if (!device) return false;
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, channels, ALC_FORMAT_TYPE_SOFT, type,
-                               ALC_FREQUENCY,            format.sampleRate, 0};
+  const ALCint attributes[] = {kFormatChannels, channels, kFormatType, type, ALC_FREQUENCY, format.sampleRate, 0};
   ALCcontext* context = supports(device, format.sampleRate, channels, type) ? alcCreateContext(device, attributes) : nullptr;
   if (!context) {
     alcCloseDevice(device);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <cstdint>
 #include <span>
@@ -53,6 +52,10 @@ class AudioDevice {
   bool isPaused() const { return paused_; }
 
  private:
+  // Entry points of ALC_SOFT_loopback and ALC_SOFT_pause_device, looked up at run time.
+  using RenderSamples = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+  using DeviceControl = void (*)(ALCdevice*);
+
   bool openLoopback(const LoopbackFormat& format);
   void openSilentFallback();
   bool renderLoopback(void* out, std::size_t sampleCount, std::size_t sampleBytes, LoopbackFormat::Sample sample);
@@ -63,9 +66,9 @@ class AudioDevice {
   ALCcontext* context_ = nullptr;
   Output output_ = Output::Silent;
   LoopbackFormat format_;
-  LPALCRENDERSAMPLESSOFT renderSamples_ = nullptr;
-  LPALCDEVICEPAUSESOFT pauseDevice_ = nullptr;
-  LPALCDEVICERESUMESOFT resumeDevice_ = nullptr;
+  RenderSamples renderSamples_ = nullptr;
+  DeviceControl pauseDevice_ = nullptr;
+  DeviceControl resumeDevice_ = nullptr;
   bool paused_ = false;
   double pendingFrames_ = 0.0;
   std::vector<float> discard_;

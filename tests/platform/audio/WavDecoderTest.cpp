@@ -31,8 +31,9 @@ void appendChunk(Bytes& b, const char* tag, const Bytes& body) {
   if (body.size() % 2 == 1) b.push_back(0);
 }
 
-Bytes formatBody(std::uint16_t code, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
-  Bytes f(16);
+Bytes formatBody(std::uint16_t code, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
+                 std::size_t size = 16) {
+  Bytes f(size);
   putU16(f, 0, code);
   putU16(f, 2, channels);
   putU32(f, 4, rate);
@@ -43,12 +44,13 @@ Bytes formatBody(std::uint16_t code, std::uint16_t channels, std::uint32_t rate,
 }
 
 Bytes extensibleFormatBody(std::uint16_t subFormat) {
-  Bytes f = formatBody(0xFFFE, 2, 22050, 16);
-  const std::uint8_t tail[] = {0x16, 0x00, 0x10, 0x00, 0x03, 0x00, 0x00, 0x00};  // cbSize, valid bits, mask
-  f.insert(f.end(), std::begin(tail), std::end(tail));
-  const std::uint8_t guid[] = {0, 0, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
-  f.insert(f.end(), std::begin(guid), std::end(guid));
-  putU16(f, 24, subFormat);
+  Bytes f = formatBody(0xFFFE, 2, 22050, 16, 40);
+  putU16(f, 16, 22);      // extension size
+  putU16(f, 18, 16);      // valid bits
+  putU32(f, 20, 0x3);     // front left and right
+  putU16(f, 24, subFormat);  // then the GUID shared by all sub-formats
+  const std::uint8_t guidTail[] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+  std::memcpy(f.data() + 26, guidTail, sizeof guidTail);
   return f;
 }
 
