@@ -57,7 +57,6 @@ class AudioDevice {
   using DeviceControl = void (*)(ALCdevice*);
 
   bool openLoopback(const LoopbackFormat& format);
-  void openSilentFallback();
   bool renderLoopback(void* out, std::size_t sampleCount, std::size_t sampleBytes, LoopbackFormat::Sample sample);
   // Loopback devices, the tests' and the silent fallback, run only when rendered.
   bool rendersItself() const { return renderSamples_ != nullptr; }
