@@ -31,6 +31,7 @@ Engine::Engine(EngineOptions options, ComponentRegistry registry)
       application_(options.dataFolder),
       random_(options.seed ? Random(*options.seed) : Random()),
       assets_(assetsFolderFor(options)),
+      audio_(options.audioLoopback ? AudioDevice(*options.audioLoopback) : AudioDevice()),
       world_(*this),
       scenes_(world_, registry_, assets_, assets_.root()) {}
 
@@ -69,6 +70,7 @@ void Engine::frame(double realSeconds) {
   eachLive(world_.behaviours(), [](Behaviour& b) { b.update(); });
   scheduler_.resumeWaiting();
   eachLive(world_.behaviours(), [](Behaviour& b) { b.lateUpdate(); });
+  audio_.update(realSeconds);
   world_.flushDestroyed();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/app/Application.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/assets/AssetCache.hpp"
+#include "platform/audio/AudioDevice.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/core/SequencePool.hpp"
 #include "platform/core/Time.hpp"
@@ -21,6 +22,9 @@ struct EngineOptions {
   std::filesystem::path assetsFolder;  // empty: AIRRACE_ASSETS, or the source tree's assets
   std::filesystem::path dataFolder;    // empty: the platform's per-user data folder
   std::optional<std::uint64_t> seed;   // fixes the random source
+  // Renders sound only on demand (tests check the samples); otherwise the default
+  // device, or silence when there is none.
+  std::optional<LoopbackFormat> audioLoopback;
 };
 
 // The engine: every service the game reaches, and the frame that drives them.
@@ -43,7 +47,8 @@ class Engine {
   //  3. start() of behaviours activated since, then every update();
   //  4. waiting timed sequences resume;
   //  5. every lateUpdate();
-  //  6. objects destroyed during the frame go.
+  //  6. sound advances;
+  //  7. objects destroyed during the frame go.
   void frame(double realSeconds);
 
   World& world() { return world_; }
@@ -57,6 +62,7 @@ class Engine {
   AssetCache& assets() { return assets_; }
   Application& application() { return application_; }
   Random& random() { return random_; }
+  AudioDevice& audio() { return audio_; }
 
  private:
   void runStarts();
@@ -69,6 +75,8 @@ class Engine {
   Application application_;
   Random random_;
   AssetCache assets_;
+  // Outlives the world: sound sources of scene objects play on it.
+  AudioDevice audio_;
   double fixedAccumulator_ = 0.0;
   World world_;
   SceneManager scenes_;

@@ -6,7 +6,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "support/TempFolder.hpp"
+#include "support/TestEngine.hpp"
 
 namespace {
 
@@ -38,7 +38,7 @@ class Recorder : public plat::Behaviour {
 
 class FrameOrderTest : public ::testing::Test {
  protected:
-  FrameOrderTest() : engine({temp.path(), temp.path(), 1}, plat::ComponentRegistry{}) { journal = &log; }
+  FrameOrderTest() : engine(testsupport::optionsIn(temp), plat::ComponentRegistry{}) { journal = &log; }
   ~FrameOrderTest() override { journal = nullptr; }
 
   Recorder& add(const std::string& id) {

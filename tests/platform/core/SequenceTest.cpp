@@ -6,7 +6,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "support/TempFolder.hpp"
+#include "support/TestEngine.hpp"
 
 namespace {
 
@@ -39,7 +39,7 @@ class Script : public plat::Behaviour {
 
 class SequenceTest : public ::testing::Test {
  protected:
-  SequenceTest() : engine({temp.path(), temp.path(), 1}, plat::ComponentRegistry{}) {
+  SequenceTest() : engine(testsupport::optionsIn(temp), plat::ComponentRegistry{}) {
     script = &engine.world().createObject("s").addComponent<Script>();
     engine.frame(0.0);
   }

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
-#include "support/TempFolder.hpp"
+#include "support/TestEngine.hpp"
 
 namespace {
 
@@ -17,7 +17,7 @@ void expectNear(const glm::vec3& a, const glm::vec3& b, float eps = kEps) {
 
 class TransformTest : public ::testing::Test {
  protected:
-  TransformTest() : engine({temp.path(), temp.path(), 1}, plat::ComponentRegistry{}) {}
+  TransformTest() : engine(testsupport::optionsIn(temp), plat::ComponentRegistry{}) {}
   plat::Transform& make(const char* name, plat::GameObject* parent = nullptr) {
     return engine.world().createObject(name, parent).transform();
   }

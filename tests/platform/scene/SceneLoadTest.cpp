@@ -8,7 +8,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "support/TempFolder.hpp"
+#include "support/TestEngine.hpp"
 
 namespace {
 
@@ -73,7 +73,7 @@ class SceneLoadTest : public ::testing::Test {
     }
   }
 
-  SceneLoadTest() : engine({temp.path(), temp.path() / "data", 1}, makeRegistry()) {
+  SceneLoadTest() : engine(testsupport::optionsIn(temp), makeRegistry()) {
     temp.write("scenes/Menu.json", kMenu);
     temp.write("scenes/Race.json", kRace);
   }
