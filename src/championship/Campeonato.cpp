@@ -63,7 +63,8 @@ std::span<const std::int32_t> EscalaDoGrupo(std::size_t n, bool dRound8) {
 // Every pilot earns one award per track. A name the track has already rewarded keeps
 // its first award: two pilots can only share a name, or a finished track's table can
 // only meet a new award, when a save file or a left-over screen flag brought them
-// together, and neither must end the game.
+// together, and neither must end the game. A pilot without a name cannot be listed
+// in the table and gets nothing.
 void AdicionarPontos(const state::Text& nome, std::int32_t pontos) {
   if (!nome) return;
   auto& tabela = state::shared().ResultadosScript.pilotosTabela;

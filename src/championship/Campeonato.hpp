@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "championship/Pistas.hpp"
 #include "championship/ResultadoRound14.hpp"
 #include "championship/ResultadoRound8.hpp"
 #include "championship/Semeadura.hpp"
@@ -26,7 +27,6 @@ class Campeonato {
  public:
   static constexpr std::int32_t kPilotosComputador = static_cast<std::int32_t>(kPosicoesRound14) - 1;
   static constexpr std::int32_t kTempoDesclassificado = 59000;
-  static constexpr std::int32_t kLimiteAoAbrir = 31001;
 
   explicit Campeonato(plat::Random& random);
 
@@ -64,7 +64,7 @@ class Campeonato {
   void SorteioSeguinte(TemposPilotos& dic);
 
   plat::Random& random_;
-  std::int32_t tempoMax_ = kLimiteAoAbrir;
+  std::int32_t tempoMax_ = kLimiteQualifyAoAbrir;
   std::int32_t x_ = 0;
   std::vector<state::Text> derrotados_;
 };

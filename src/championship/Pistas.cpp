@@ -19,8 +19,6 @@ constexpr std::array<JanelaQualify, 8> kJanelas{{
     {26000, 36001},
 }};
 
-constexpr std::int32_t kLimiteAoAbrir = 31001;
-
 }  // namespace
 
 std::optional<JanelaQualify> JanelaDaPista(std::int32_t fase) {
@@ -30,7 +28,7 @@ std::optional<JanelaQualify> JanelaDaPista(std::int32_t fase) {
 
 std::int32_t LimiteSuperiorQualify(std::int32_t fase) {
   const auto janela = JanelaDaPista(fase);
-  return janela ? janela->limiteSuperior : kLimiteAoAbrir;
+  return janela ? janela->limiteSuperior : kLimiteQualifyAoAbrir;
 }
 
 void AvancarPista() {

@@ -14,13 +14,14 @@ struct JanelaQualify {
 
 inline constexpr std::int32_t kPrimeiraPista = 1;
 inline constexpr std::int32_t kUltimaPista = 8;
+// The upper bound the results screen opens with, before any draw: track 1's.
+inline constexpr std::int32_t kLimiteQualifyAoAbrir = 31001;
 
 // The window of tracks 1 to 8; none for any other `fase`.
 std::optional<JanelaQualify> JanelaDaPista(std::int32_t fase);
 
 // The upper bound of a Qualify draw on this track. A `fase` outside 1 to 8 (only a
-// damaged state could hold one) keeps the bound the results screen opens with,
-// track 1's.
+// damaged state could hold one) keeps the bound the results screen opens with.
 std::int32_t LimiteSuperiorQualify(std::int32_t fase);
 
 // After the standings of tracks 1 to 7: the next track and its `tempoMin`.
