@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/PhysicsHandle.hpp"
+
+namespace plat {
+
+// Values addressed by handles. Erasing a value bumps its slot's generation, so
+// an old handle finds nothing rather than the value that reuses the slot.
+template <typename T, typename Tag>
+class SlotArray {
+ public:
+  using Handle = PhysicsHandle<Tag>;
+
+  Handle insert(T value) {
+    std::uint32_t index = 0;
+    if (free_.empty()) {
+      index = static_cast<std::uint32_t>(entries_.size());
+      entries_.emplace_back();
+    } else {
+      index = free_.back();
+      free_.pop_back();
+    }
+    Entry& e = entries_[index];
+    e.value = std::move(value);
+    e.live = true;
+    return Handle{index, e.generation};
+  }
+
+  void erase(Handle h) {
+    Entry* e = entry(h);
+    if (e == nullptr) return;
+    e->value = T{};
+    e->live = false;
+    ++e->generation;
+    free_.push_back(h.index);
+  }
+
+  T* find(Handle h) {
+    Entry* e = entry(h);
+    return e != nullptr ? &e->value : nullptr;
+  }
+  const T* find(Handle h) const { return const_cast<SlotArray*>(this)->find(h); }
+
+  template <typename Visit>
+  void forEach(Visit visit) {
+    for (Entry& e : entries_) {
+      if (e.live) visit(e.value);
+    }
+  }
+
+  // For indices that Bullet hands back, which always name live values.
+  T& at(std::uint32_t index) { return entries_[index].value; }
+  Handle handleAt(std::uint32_t index) const { return Handle{index, entries_[index].generation}; }
+
+ private:
+  struct Entry {
+    T value{};
+    std::uint32_t generation = 0;
+    bool live = false;
+  };
+
+  Entry* entry(Handle h) {
+    if (h.index >= entries_.size()) return nullptr;
+    Entry& e = entries_[h.index];
+    return (e.live && e.generation == h.generation) ? &e : nullptr;
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> free_;
+};
+
+}  // namespace plat
