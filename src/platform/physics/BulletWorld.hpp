@@ -15,7 +15,7 @@ class BulletWorld {
   BulletWorld& operator=(const BulletWorld&) = delete;
 
   btDiscreteDynamicsWorld& dynamics() { return world_; }
-  btBroadphaseInterface& broadphase() { return broadphase_; }
+  btDbvtBroadphase& broadphase() { return broadphase_; }
   btDispatcher& dispatcher() { return dispatcher_; }
 
  private:

@@ -79,7 +79,9 @@ void PhysicsWorld::step(float dt) {
 
 void PhysicsWorld::followBodies() {
   // The ghosts' bounds cover each collider's whole sweep, so the broadphase
-  // proposes every volume passed on the way, however thin.
+  // proposes every volume passed on the way, however thin. They are refitted
+  // exactly: a plain update keeps a leaf that still contains the new bounds, and
+  // after one long sweep the ghost would go on proposing the whole course.
   for (std::uint32_t index : movers_) {
     ColliderSlot& c = colliders_.at(index);
     c.current = bodies_.find(c.body)->body->getWorldTransform() * c.local;
@@ -90,7 +92,8 @@ void PhysicsWorld::followBodies() {
     c.shape->getAabb(c.current, endMin, endMax);
     c.boundsMin.setMin(endMin);
     c.boundsMax.setMax(endMax);
-    bullet_.broadphase().setAabb(c.object->getBroadphaseHandle(), c.boundsMin, c.boundsMax, &bullet_.dispatcher());
+    bullet_.broadphase().setAabbForceUpdate(c.object->getBroadphaseHandle(), c.boundsMin, c.boundsMax,
+                                           &bullet_.dispatcher());
   }
 }
 
