@@ -31,7 +31,7 @@ class SlotArray {
   }
 
   void erase(Handle h) {
-    Entry* e = entry(h);
+    Entry* e = entryOf(*this, h);
     if (e == nullptr) return;
     e->value = T{};
     e->live = false;
@@ -40,10 +40,13 @@ class SlotArray {
   }
 
   T* find(Handle h) {
-    Entry* e = entry(h);
+    Entry* e = entryOf(*this, h);
     return e != nullptr ? &e->value : nullptr;
   }
-  const T* find(Handle h) const { return const_cast<SlotArray*>(this)->find(h); }
+  const T* find(Handle h) const {
+    const Entry* e = entryOf(*this, h);
+    return e != nullptr ? &e->value : nullptr;
+  }
 
   template <typename Visit>
   void forEach(Visit visit) {
@@ -63,10 +66,12 @@ class SlotArray {
     bool live = false;
   };
 
-  Entry* entry(Handle h) {
-    if (h.index >= entries_.size()) return nullptr;
-    Entry& e = entries_[h.index];
-    return (e.live && e.generation == h.generation) ? &e : nullptr;
+  template <typename Self>
+  static auto* entryOf(Self& self, Handle h) {
+    using EntryPtr = decltype(&self.entries_[0]);
+    if (h.index >= self.entries_.size()) return EntryPtr{nullptr};
+    auto& e = self.entries_[h.index];
+    return (e.live && e.generation == h.generation) ? &e : EntryPtr{nullptr};
   }
 
   std::vector<Entry> entries_;

@@ -114,6 +114,30 @@ TEST(BodyMotionTest, AFrozenBodyKeepsTheRotationItIsGivenAndItsCollidersTurnWith
   EXPECT_THAT(log.events(), ElementsAre(entering(2, beside, rod)));
 }
 
+class SolidityTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SolidityTest, ASolidColliderLandsOnAStaticSolidAndATriggerFallsThrough) {
+  const bool isTrigger = GetParam();
+  plat::PhysicsWorld world;
+  world.addStaticCollider(at({0.0f, 0.0f, 0.0f}), box({10.0f, 1.0f, 10.0f}, false));  // top at y = 1
+  plat::BodyDesc desc;
+  desc.pose.position = {0.0f, 3.0f, 0.0f};
+  const auto body = world.addBody(desc);
+  world.addCollider(body, capsule(0.5f, 2.0f, CapsuleAxis::Y, isTrigger));  // bottom at y = 2
+  TriggerLog log(world);
+  for (int i = 0; i < 100; ++i) log.step();
+
+  if (isTrigger) {
+    EXPECT_LT(world.pose(body).position.y, -1.0f);
+  } else {
+    EXPECT_NEAR(world.pose(body).position.y, 2.0f, 0.1f);
+    EXPECT_NEAR(world.velocity(body).y, 0.0f, 0.1f);
+  }
+  EXPECT_THAT(log.events(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SolidOrTrigger, SolidityTest, ::testing::Bool());
+
 TEST(BodyMotionTest, StaleBodyHandlesReadAsDefaults) {
   plat::PhysicsWorld world;
   const auto body = world.addBody(plat::BodyDesc{});
