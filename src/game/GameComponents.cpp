@@ -1,12 +1,14 @@
 #include "game/GameComponents.hpp"
 
 #include "platform/audio/AudioComponents.hpp"
+#include "platform/physics/PhysicsComponents.hpp"
 
 namespace game {
 
 plat::ComponentRegistry makeComponentRegistry() {
   plat::ComponentRegistry registry;
   plat::registerAudioComponents(registry);
+  plat::registerPhysicsComponents(registry);
   return registry;
 }
 
