@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioComponents.hpp"
 #include "platform/physics/PhysicsComponents.hpp"
+#include "platform/render/components/RenderComponents.hpp"
 
 namespace game {
 
@@ -9,6 +10,7 @@ plat::ComponentRegistry makeComponentRegistry() {
   plat::ComponentRegistry registry;
   plat::registerAudioComponents(registry);
   plat::registerPhysicsComponents(registry);
+  plat::registerRenderComponents(registry);
   return registry;
 }
 
