@@ -1,5 +1,6 @@
+#include "Band.hpp"
+
 #include "PluckedString.hpp"
-#include "Pieces.hpp"
 
 namespace synth {
 

@@ -16,9 +16,6 @@ std::vector<int> intervalsOf(std::string_view quality) {
   if (quality.empty()) return {0, 4, 7};
   if (quality == "m") return {0, 3, 7};
   if (quality == "7") return {0, 4, 7, 10};
-  if (quality == "m7") return {0, 3, 7, 10};
-  if (quality == "maj7") return {0, 4, 7, 11};
-  if (quality == "dim") return {0, 3, 6};
   throw std::invalid_argument("unknown chord quality \"" + std::string(quality) + "\"");
 }
 

@@ -10,7 +10,7 @@ struct Chord {
   int rootPitchClass = 0;  // 0 = C
   std::vector<int> intervals{0, 4, 7};
 
-  // "C", "Am", "G7", "Dm7", "Fmaj7", "Bdim". Throws std::invalid_argument otherwise.
+  // A root with nothing after it (major), "m" (minor) or "7": "C", "Am", "G7". Throws std::invalid_argument otherwise.
   static Chord parse(std::string_view symbol);
 
   // The chord's pitch classes placed in the octave from `lowestMidi` up, lowest first.

@@ -8,7 +8,7 @@
 namespace synth {
 namespace {
 
-constexpr double kLoopSeconds = 1.5;
+constexpr double kLoopSeconds = 2.0;
 constexpr double kFiringHz = 80.0;  // 2400 rpm, four cylinders, four-stroke
 constexpr double kCrankHz = kFiringHz / 2.0;
 constexpr int kFirings = static_cast<int>(kLoopSeconds * kFiringHz);

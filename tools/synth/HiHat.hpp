@@ -6,7 +6,7 @@
 namespace synth {
 
 // High filtered noise: a closed hat with a short decay, a cymbal with a long one.
-// Ignores pitch.
+// Ignores pitch and length.
 class HiHat : public Instrument {
  public:
   HiHat(std::uint64_t seed, double decaySeconds, double cornerHz)

@@ -5,7 +5,8 @@
 
 namespace synth {
 
-// A soft bass drum: a falling sine with a little beater click. Ignores pitch.
+// A soft bass drum: a falling sine with a little beater click. Ignores pitch
+// and length.
 class KickDrum : public Instrument {
  public:
   explicit KickDrum(std::uint64_t seed) : noise_(seed) {}

@@ -1,4 +1,5 @@
 #include "Accompaniment.hpp"
+#include "Band.hpp"
 #include "Glockenspiel.hpp"
 #include "HiHat.hpp"
 #include "KickDrum.hpp"
@@ -39,7 +40,7 @@ Song menuIntro() {
   bass.push_back({kFinalBeat, kRingBeats, 48.0, 0.8});
 
   std::vector<Note> strums = offbeatStrums(theme, kMenuBpm);
-  for (const char* tone : {"C4", "E4", "G4", "C5"}) strums.push_back({kFinalBeat, kRingBeats, double(midiOf(tone)), 0.7});
+  for (const char* tone : {"C4", "E4", "G4", "C5"}) strums.push_back({kFinalBeat, kRingBeats, static_cast<double>(midiOf(tone)), 0.7});
 
   std::vector<Note> bells = eighthArpeggio(opening);
   const std::vector<Note> sparkle = parsePattern("-:1 C6+E6+G6:3@0.7", kFinalBeat);

@@ -1,4 +1,5 @@
 #include "Accompaniment.hpp"
+#include "Band.hpp"
 #include "Glockenspiel.hpp"
 #include "HiHat.hpp"
 #include "KickDrum.hpp"

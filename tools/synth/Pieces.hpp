@@ -10,10 +10,4 @@ namespace synth {
 Song menuIntro();
 Song menuLoop();
 
-// Instruments and tempo both pieces share, so that the change from one to the
-// other sounds like the same little band.
-inline constexpr double kMenuBpm = 160.0;
-std::unique_ptr<Instrument> chordGuitar();
-std::unique_ptr<Instrument> bassGuitar();
-
 }  // namespace synth

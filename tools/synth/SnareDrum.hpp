@@ -5,7 +5,8 @@
 
 namespace synth {
 
-// A light snare: a short drum tone under a burst of filtered noise. Ignores pitch.
+// A light snare: a short drum tone under a burst of filtered noise. Ignores
+// pitch and length.
 class SnareDrum : public Instrument {
  public:
   explicit SnareDrum(std::uint64_t seed) : noise_(seed) {}

@@ -13,13 +13,16 @@ constexpr double kSeconds = 1.4;
 constexpr int kBubbles = 45;
 constexpr std::size_t kRetuneEvery = 16;
 
-// The body meeting the water.
-void addThump(Signal& out) {
+// The body meeting the water: a falling thud and the low rush of water pushed aside.
+void addPlunge(Signal& out, Noise& noise) {
+  Biquad rush(BiquadCoefficients::bandPass(380.0, 0.7));
   double phase = 0.0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
-    phase += kTwoPi * (45.0 + 50.0 * std::exp(-t / 0.05)) / kSampleRate;
-    out[i] += 0.3 * std::sin(phase) * std::exp(-t / 0.09);
+    phase += kTwoPi * (60.0 + 70.0 * std::exp(-t / 0.05)) / kSampleRate;
+    const double rise = t < 0.004 ? t / 0.004 : 1.0;
+    out[i] += rise * (0.3 * std::sin(phase) * std::exp(-t / 0.09) +
+                      1.5 * rush.process(noise.bipolar()) * std::exp(-t / 0.12));
   }
 }
 
@@ -63,9 +66,11 @@ void addBubbles(Signal& out, Noise& noise) {
 Signal splashSound() {
   Signal out(samplesFor(kSeconds), 0.0);
   Noise noise(0x5B1A54);
-  addThump(out);
+  addPlunge(out, noise);
   addWash(out, noise);
   addBubbles(out, noise);
+  // Spray hiss above this is more harsh than wet.
+  filter(out, Playback::once, BiquadCoefficients::lowPass(8000.0, 0.7071));
   removeDc(out, Playback::once);
   fadeEdges(out, 0.001, 0.15);
   normalizePeak(out, kPeakDb);
