@@ -16,11 +16,13 @@ constexpr int kFirings = static_cast<int>(kLoopSeconds * kFiringHz);
 constexpr std::array<double, 4> kCylinderLevels{1.0, 0.72, 0.9, 0.64};
 constexpr double kPulseSeconds = 0.03;
 
-// One exhaust pop: two resonances of the pipe, ringing down fast.
+// One exhaust pop: resonances of the pipe ringing down fast. The upper ones
+// carry the engine's rasp, which is what a phone's small speaker can play.
 double exhaustPulse(double tau) {
   return std::exp(-tau / 0.0035) * std::sin(kTwoPi * 240.0 * tau) +
-         0.45 * std::exp(-tau / 0.002) * std::sin(kTwoPi * 620.0 * tau) +
-         0.35 * std::exp(-tau / 0.006) * std::sin(kTwoPi * 110.0 * tau);
+         std::exp(-tau / 0.002) * std::sin(kTwoPi * 620.0 * tau) +
+         0.6 * std::exp(-tau / 0.0015) * std::sin(kTwoPi * 1250.0 * tau) +
+         0.3 * std::exp(-tau / 0.006) * std::sin(kTwoPi * 110.0 * tau);
 }
 
 Signal exhaust(std::size_t length, Noise& noise) {
@@ -43,7 +45,7 @@ Signal propellerTone(std::size_t length) {
   Signal out(length);
   for (std::size_t i = 0; i < length; ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
-    double sum = 0.25 * std::sin(kTwoPi * kCrankHz * t);
+    double sum = 0.15 * std::sin(kTwoPi * kCrankHz * t);
     for (int k = 1; k <= 8; ++k) sum += std::sin(kTwoPi * k * kFiringHz * t + 0.7 * k) / std::pow(k, 1.2);
     out[i] = sum;
   }
@@ -78,6 +80,9 @@ Signal engineSound() {
     out[i] = surge * (pops[i] + 0.2 * tone[i] + 0.9 * wash[i]);
   }
   filter(out, Playback::looped, BiquadCoefficients::lowPass(3500.0, 0.7071));
+  // Thin the deepest drone a little: it would take the level without being
+  // heard on a phone, and the engine should not mask the music's bass.
+  filter(out, Playback::looped, BiquadCoefficients::highPass(110.0, 0.7071));
   removeDc(out, Playback::looped);
   normalizePeak(out, kPeakDb);
   return out;
