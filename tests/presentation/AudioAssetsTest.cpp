@@ -56,7 +56,8 @@ fs::path audioFolder() {
 
 std::uint32_t littleEndian(const std::vector<std::uint8_t>& bytes, std::size_t at, int count) {
   std::uint32_t value = 0;
-  for (int i = 0; i < count; ++i) value |= static_cast<std::uint32_t>(bytes[at + static_cast<std::size_t>(i)]) << (8 * i);
+  for (int i = 0; i < count; ++i)
+    value |= static_cast<std::uint32_t>(bytes[at + static_cast<std::size_t>(i)]) << (8 * i);
   return value;
 }
 
@@ -72,7 +73,8 @@ std::optional<Pcm> readWav(const fs::path& path, std::string& why) {
     why = "cannot open";
     return std::nullopt;
   }
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                        std::istreambuf_iterator<char>()};
   if (bytes.size() < 12 || !tagAt(bytes, 0, "RIFF") || !tagAt(bytes, 8, "WAVE")) {
     why = "not a RIFF WAVE file";
     return std::nullopt;
@@ -104,7 +106,8 @@ std::optional<Pcm> readWav(const fs::path& path, std::string& why) {
       const std::uint32_t blockAlign = littleEndian(bytes, body + 12, 2);
       pcm.bitsPerSample = static_cast<int>(littleEndian(bytes, body + 14, 2));
       const auto frameBytes = static_cast<std::uint32_t>(pcm.channels * pcm.bitsPerSample / 8);
-      if (blockAlign != frameBytes || byteRate != frameBytes * static_cast<std::uint32_t>(pcm.sampleRate)) {
+      if (blockAlign != frameBytes ||
+          byteRate != frameBytes * static_cast<std::uint32_t>(pcm.sampleRate)) {
         why = "block align or byte rate inconsistent with the format";
         return std::nullopt;
       }
@@ -149,7 +152,8 @@ std::size_t longestClippedRun(const std::vector<std::int16_t>& s) {
 
 int largestStep(const std::vector<std::int16_t>& s, std::size_t from, std::size_t count) {
   int largest = 0;
-  for (std::size_t i = from + 1; i < from + count; ++i) largest = std::max(largest, std::abs(s[i] - s[i - 1]));
+  for (std::size_t i = from + 1; i < from + count; ++i)
+    largest = std::max(largest, std::abs(s[i] - s[i - 1]));
   return largest;
 }
 

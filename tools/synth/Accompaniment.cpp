@@ -7,9 +7,9 @@ namespace {
 
 // Ranges the parts keep to: a bass a small speaker can still suggest, and
 // chords that sit under the tune.
-constexpr int kLowestBass = 40;     // E2
-constexpr int kLowestChord = 55;    // G3
-constexpr int kLowestArpeggio = 72; // C5
+constexpr int kLowestBass = 40;      // E2
+constexpr int kLowestChord = 55;     // G3
+constexpr int kLowestArpeggio = 72;  // C5
 constexpr double kStrumSeconds = 0.009;
 
 }  // namespace
@@ -35,7 +35,8 @@ std::vector<Note> bouncingBass(const std::vector<ChordSpan>& spans) {
 std::vector<Note> heldBass(const std::vector<ChordSpan>& spans) {
   std::vector<Note> notes;
   for (const ChordSpan& span : spans) {
-    notes.push_back({span.beat, span.beats * 0.95, static_cast<double>(span.chord.rootFrom(kLowestBass)), 0.9});
+    notes.push_back(
+        {span.beat, span.beats * 0.95, static_cast<double>(span.chord.rootFrom(kLowestBass)), 0.9});
   }
   return notes;
 }
@@ -67,7 +68,9 @@ std::vector<Note> eighthArpeggio(const std::vector<ChordSpan>& spans) {
     const int steps = static_cast<int>(std::lround(span.beats * 2.0));
     for (int i = 0; i < steps; ++i) {
       const double velocity = i % 2 == 0 ? 0.9 : 0.65;
-      notes.push_back({span.beat + 0.5 * i, 0.5, static_cast<double>(path[static_cast<std::size_t>(i) % path.size()]), velocity});
+      notes.push_back({span.beat + 0.5 * i, 0.5,
+                       static_cast<double>(path[static_cast<std::size_t>(i) % path.size()]),
+                       velocity});
     }
   }
   return notes;

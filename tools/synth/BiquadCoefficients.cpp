@@ -33,7 +33,8 @@ BiquadCoefficients BiquadCoefficients::lowPass(double hz, double q) {
 
 BiquadCoefficients BiquadCoefficients::highPass(double hz, double q) {
   const auto [c, alpha] = prewarp(hz, q);
-  return normalised((1.0 + c) / 2.0, -(1.0 + c), (1.0 + c) / 2.0, 1.0 + alpha, -2.0 * c, 1.0 - alpha);
+  return normalised((1.0 + c) / 2.0, -(1.0 + c), (1.0 + c) / 2.0, 1.0 + alpha, -2.0 * c,
+                    1.0 - alpha);
 }
 
 BiquadCoefficients BiquadCoefficients::bandPass(double hz, double q) {

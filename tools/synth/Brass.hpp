@@ -14,7 +14,7 @@ class Brass : public Instrument {
     double startSeconds = 0.0;
     double seconds = 0.0;
     double semitones = 0.0;
-    double shakeHz = 0.0;         // a wobble during the fall
+    double shakeHz = 0.0;  // a wobble during the fall
     double shakeSemitones = 0.0;
   };
 

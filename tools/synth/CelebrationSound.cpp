@@ -24,7 +24,10 @@ constexpr Hit kFanfare[] = {
 };
 // Bells run up over the long note.
 constexpr Hit kSparkle[] = {
-    {0.30, 84.0, 1.0, 0.7}, {0.36, 88.0, 1.0, 0.65}, {0.42, 91.0, 1.0, 0.6}, {0.48, 96.0, 1.0, 0.55},
+    {0.30, 84.0, 1.0, 0.7},
+    {0.36, 88.0, 1.0, 0.65},
+    {0.42, 91.0, 1.0, 0.6},
+    {0.48, 96.0, 1.0, 0.55},
 };
 
 void play(Instrument& instrument, const Hit& hit, double gain, Signal& out) {

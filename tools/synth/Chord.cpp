@@ -39,9 +39,12 @@ std::vector<int> Chord::voicedFrom(int lowestMidi) const {
   return notes;
 }
 
-int Chord::rootFrom(int lowestMidi) const { return lowestMidi + pitchClassOf(rootPitchClass - lowestMidi); }
+int Chord::rootFrom(int lowestMidi) const {
+  return lowestMidi + pitchClassOf(rootPitchClass - lowestMidi);
+}
 
-std::vector<ChordSpan> parseProgression(std::string_view bars, double startBeat, double beatsPerBar) {
+std::vector<ChordSpan> parseProgression(std::string_view bars, double startBeat,
+                                        double beatsPerBar) {
   std::vector<ChordSpan> spans;
   std::istringstream barStream{std::string(bars)};
   std::string bar;

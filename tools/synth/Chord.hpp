@@ -10,7 +10,8 @@ struct Chord {
   int rootPitchClass = 0;  // 0 = C
   std::vector<int> intervals{0, 4, 7};
 
-  // A root with nothing after it (major), "m" (minor) or "7": "C", "Am", "G7". Throws std::invalid_argument otherwise.
+  // A root with nothing after it (major), "m" (minor) or "7": "C", "Am", "G7". Throws
+  // std::invalid_argument otherwise.
   static Chord parse(std::string_view symbol);
 
   // The chord's pitch classes placed in the octave from `lowestMidi` up, lowest first.
@@ -29,6 +30,7 @@ struct ChordSpan {
 
 // Bars separated by '|', each holding one or more chord symbols that share the
 // bar equally: "C | Am | Dm G | C".
-std::vector<ChordSpan> parseProgression(std::string_view bars, double startBeat, double beatsPerBar);
+std::vector<ChordSpan> parseProgression(std::string_view bars, double startBeat,
+                                        double beatsPerBar);
 
 }  // namespace synth

@@ -14,7 +14,8 @@ constexpr double kCrankHz = kFiringHz / 2.0;
 constexpr int kFirings = static_cast<int>(kLoopSeconds * kFiringHz);
 // No two cylinders are quite alike: the unevenness is what makes it sound mechanical.
 constexpr std::array<double, 4> kCylinderLevels{1.0, 0.72, 0.9, 0.64};
-constexpr double kPulseSeconds = 0.03;
+// Long enough for every resonance of a pop to have died away (below -70 dB).
+constexpr double kPulseSeconds = 0.05;
 
 // One exhaust pop: resonances of the pipe ringing down fast. The upper ones
 // carry the engine's rasp, which is what a phone's small speaker can play.
@@ -29,12 +30,15 @@ Signal exhaust(std::size_t length, Noise& noise) {
   Signal out(length, 0.0);
   const std::size_t pulseLength = samplesFor(kPulseSeconds);
   for (int n = 0; n < kFirings; ++n) {
-    const double level = kCylinderLevels[static_cast<std::size_t>(n % 4)] * (1.0 + 0.1 * noise.bipolar());
+    const double level =
+        kCylinderLevels[static_cast<std::size_t>(n % 4)] * (1.0 + 0.1 * noise.bipolar());
     const double fireAt = (n + 0.02 * noise.bipolar()) / kFiringHz * kSampleRate;
     const auto first = static_cast<std::ptrdiff_t>(std::ceil(fireAt));
     Signal pulse(pulseLength);
     for (std::size_t i = 0; i < pulseLength; ++i) {
-      pulse[i] = level * exhaustPulse((static_cast<double>(first) + static_cast<double>(i) - fireAt) / kSampleRate);
+      pulse[i] =
+          level * exhaustPulse((static_cast<double>(first) + static_cast<double>(i) - fireAt) /
+                               kSampleRate);
     }
     mixInto(out, pulse, first, 1.0, Playback::looped);
   }
@@ -46,7 +50,8 @@ Signal propellerTone(std::size_t length) {
   for (std::size_t i = 0; i < length; ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
     double sum = 0.15 * std::sin(kTwoPi * kCrankHz * t);
-    for (int k = 1; k <= 8; ++k) sum += std::sin(kTwoPi * k * kFiringHz * t + 0.7 * k) / std::pow(k, 1.2);
+    for (int k = 1; k <= 8; ++k)
+      sum += std::sin(kTwoPi * k * kFiringHz * t + 0.7 * k) / std::pow(k, 1.2);
     out[i] = sum;
   }
   return out;

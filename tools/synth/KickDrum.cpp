@@ -20,7 +20,8 @@ Signal KickDrum::play(double /*hz*/, double /*seconds*/, double velocity) {
     const double body = std::tanh(1.6 * std::sin(phase)) / std::tanh(1.6);
     const double beater = click.process(noise_.bipolar()) * std::exp(-t / 0.004);
     const double attack = t < 0.001 ? t / 0.001 : 1.0;
-    out[i] = velocity * attack * (body * std::exp(-t / 0.12) * releaseCurve(t / kLength) + 0.25 * beater);
+    out[i] = velocity * attack *
+             (body * std::exp(-t / 0.12) * releaseCurve(t / kLength) + 0.25 * beater);
   }
   return out;
 }

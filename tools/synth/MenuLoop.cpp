@@ -40,7 +40,8 @@ Song menuLoop() {
     if (n.beat >= 32.0) bells.push_back({n.beat, n.beats, n.midi + 12, n.velocity * 0.8});
   }
   std::vector<Note> snare = repeatPattern("-:1 x:2 x:1", 0.0, kBars - 1, 4.0);
-  const std::vector<Note> fill = parsePattern("-:1 x:1 x:0.5@0.55 x:0.5@0.65 x:0.5@0.75 x:0.5@0.85", 60.0);
+  const std::vector<Note> fill =
+      parsePattern("-:1 x:1 x:0.5@0.55 x:0.5@0.65 x:0.5@0.75 x:0.5@0.85", 60.0);
   snare.insert(snare.end(), fill.begin(), fill.end());
 
   Song song;
@@ -50,7 +51,8 @@ Song menuLoop() {
   song.parts.push_back({std::make_unique<Glockenspiel>(), bells, -13.0, 0.4});
   song.parts.push_back({chordGuitar(), offbeatStrums(chords, kMenuBpm), -5.5, 0.25});
   song.parts.push_back({bassGuitar(), bouncingBass(chords), -3.0, 0.0});
-  song.parts.push_back({std::make_unique<KickDrum>(101), repeatPattern("x:2 x:1.5 x:0.5", 0.0, kBars, 4.0), -3.0, 0.05});
+  song.parts.push_back({std::make_unique<KickDrum>(101),
+                        repeatPattern("x:2 x:1.5 x:0.5", 0.0, kBars, 4.0), -3.0, 0.05});
   song.parts.push_back({std::make_unique<SnareDrum>(102), snare, -4.0, 0.2});
   song.parts.push_back({std::make_unique<HiHat>(103, 0.022, 7000.0),
                         repeatPattern("x:0.5@0.45 x:0.5@0.8", 0.0, kBars * 4, 1.0), -8.0, 0.1});

@@ -10,7 +10,8 @@ namespace {
 constexpr int kHitMidi = 60;
 
 std::invalid_argument badStep(std::string_view step, std::string_view why) {
-  return std::invalid_argument("note pattern step \"" + std::string(step) + "\": " + std::string(why));
+  return std::invalid_argument("note pattern step \"" + std::string(step) +
+                               "\": " + std::string(why));
 }
 
 double numberOf(std::string_view text, std::string_view step) {
@@ -31,7 +32,8 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    parts.push_back(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) return parts;
     start = end + 1;
   }
@@ -68,7 +70,8 @@ void appendStep(std::string_view step, double& beat, std::vector<Note>& notes) {
 
 int midiOf(std::string_view name) {
   static constexpr int kLetterSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-  if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') throw std::invalid_argument("bad note name");
+  if (name.size() < 2 || name[0] < 'A' || name[0] > 'G')
+    throw std::invalid_argument("bad note name");
   int semitone = kLetterSemitones[name[0] - 'A'];
   std::size_t at = 1;
   if (name[at] == '#') {
@@ -95,14 +98,17 @@ std::vector<Note> parsePattern(std::string_view text, double startBeat) {
       continue;
     }
     std::size_t end = at;
-    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) && text[end] != '|') ++end;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) &&
+           text[end] != '|')
+      ++end;
     appendStep(text.substr(at, end - at), beat, notes);
     at = end;
   }
   return notes;
 }
 
-std::vector<Note> repeatPattern(std::string_view text, double startBeat, int times, double beatsApart) {
+std::vector<Note> repeatPattern(std::string_view text, double startBeat, int times,
+                                double beatsApart) {
   std::vector<Note> notes;
   for (int i = 0; i < times; ++i) {
     const std::vector<Note> once = parsePattern(text, startBeat + i * beatsApart);

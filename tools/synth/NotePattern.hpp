@@ -16,7 +16,8 @@ namespace synth {
 std::vector<Note> parsePattern(std::string_view text, double startBeat);
 
 // The same pattern laid down `times` times, every `beatsApart` beats.
-std::vector<Note> repeatPattern(std::string_view text, double startBeat, int times, double beatsApart);
+std::vector<Note> repeatPattern(std::string_view text, double startBeat, int times,
+                                double beatsApart);
 
 // The MIDI number of a note name such as "C4" (60) or "Bb3".
 int midiOf(std::string_view name);

@@ -17,7 +17,8 @@ Signal PluckedString::play(double hz, double seconds, double velocity) {
   const double ring = tone_.ringSeconds * std::pow(220.0 / hz, 0.4);
   for (int k = 1; k <= count; ++k) {
     const double rolloff = 1.0 / (1.0 + std::pow(k * hz / brightness, 2.0));
-    amplitude[static_cast<std::size_t>(k - 1)] = velocity * std::sin(kPi * k * tone_.pluckPosition) / k * rolloff;
+    amplitude[static_cast<std::size_t>(k - 1)] =
+        velocity * std::sin(kPi * k * tone_.pluckPosition) / k * rolloff;
     const double tau = ring / (1.0 + tone_.upperDamping * (k - 1));
     decayPerSample[static_cast<std::size_t>(k - 1)] = std::exp(-1.0 / (tau * kSampleRate));
   }

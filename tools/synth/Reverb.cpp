@@ -12,7 +12,8 @@ constexpr double kAllPassFeedback = 0.5;
 
 Reverb::Reverb(double decay, double damping) : decay_(decay), damping_(damping) {
   for (std::size_t i = 0; i < combs_.size(); ++i) combs_[i].line.assign(kCombLengths[i], 0.0);
-  for (std::size_t i = 0; i < allPasses_.size(); ++i) allPasses_[i].line.assign(kAllPassLengths[i], 0.0);
+  for (std::size_t i = 0; i < allPasses_.size(); ++i)
+    allPasses_[i].line.assign(kAllPassLengths[i], 0.0);
 }
 
 double Reverb::process(double x) {

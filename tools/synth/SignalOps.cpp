@@ -33,7 +33,8 @@ void fadeEdges(Signal& s, double inSeconds, double outSeconds) {
   const std::size_t fadeOut = std::min(samplesFor(outSeconds), s.size());
   for (std::size_t i = 0; i < fadeOut; ++i) {
     // i counts back from the last sample, which ends at exactly zero.
-    s[s.size() - 1 - i] *= 0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / static_cast<double>(fadeOut));
+    s[s.size() - 1 - i] *=
+        0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / static_cast<double>(fadeOut));
   }
 }
 

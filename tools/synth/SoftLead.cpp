@@ -20,8 +20,10 @@ constexpr double kScoopSeconds = 0.035;
 }  // namespace
 
 Signal SoftLead::play(double hz, double seconds, double velocity) {
-  const auto count = std::min<std::size_t>(kSpectrum.size(), static_cast<std::size_t>(harmonicsBelow(hz, 9000.0)));
-  std::vector<double> amplitude(kSpectrum.begin(), kSpectrum.begin() + static_cast<std::ptrdiff_t>(count));
+  const auto count =
+      std::min<std::size_t>(kSpectrum.size(), static_cast<std::size_t>(harmonicsBelow(hz, 9000.0)));
+  std::vector<double> amplitude(kSpectrum.begin(),
+                                kSpectrum.begin() + static_cast<std::ptrdiff_t>(count));
   for (double& a : amplitude) a *= velocity;
 
   Signal out(samplesFor(envelope_.length(seconds)));

@@ -20,9 +20,10 @@ Signal renderSong(Song& song, Playback playback) {
   for (Part& part : song.parts) {
     const double gain = dbToGain(part.gainDb);
     for (const Note& note : part.notes) {
-      const Signal sound =
-          part.instrument->play(midiToHz(note.midi), note.beats * secondsPerBeat * part.held, note.velocity);
-      const auto at = static_cast<std::ptrdiff_t>(std::lround(note.beat * secondsPerBeat * kSampleRate));
+      const Signal sound = part.instrument->play(
+          midiToHz(note.midi), note.beats * secondsPerBeat * part.held, note.velocity);
+      const auto at =
+          static_cast<std::ptrdiff_t>(std::lround(note.beat * secondsPerBeat * kSampleRate));
       mixInto(dry, sound, at, gain, playback);
       if (part.reverbSend > 0.0) mixInto(send, sound, at, gain * part.reverbSend, playback);
     }

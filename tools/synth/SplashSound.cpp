@@ -32,7 +32,8 @@ void addWash(Signal& out, Noise& noise) {
   Biquad spray(BiquadCoefficients::highPass(2500.0, 0.7071));
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
-    if (i % kRetuneEvery == 0) band.retune(BiquadCoefficients::bandPass(550.0 + 2600.0 * std::exp(-t / 0.18), 0.8));
+    if (i % kRetuneEvery == 0)
+      band.retune(BiquadCoefficients::bandPass(550.0 + 2600.0 * std::exp(-t / 0.18), 0.8));
     const double rise = t < 0.006 ? 0.5 - 0.5 * std::cos(kPi * t / 0.006) : 1.0;
     const double sprayRise = t < 0.03 ? t / 0.03 : 1.0;
     out[i] += 2.2 * rise * std::exp(-t / 0.22) * band.process(noise.bipolar());

@@ -12,7 +12,8 @@ void putText(std::vector<std::uint8_t>& out, std::string_view text) {
 }
 
 void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xFFu));
+  for (int i = 0; i < bytes; ++i)
+    out.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xFFu));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Writes every sound of the game, or checks that the files already written are
 // exactly what this tool makes now.
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 bool writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(file);
 }
 
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
   fs::path outDir;
   fs::path checkDir;
   auto* out = app.add_option("--out", outDir, "Write the files into this folder");
-  auto* check = app.add_option("--check", checkDir, "Compare the files in this folder with a fresh render");
+  auto* check =
+      app.add_option("--check", checkDir, "Compare the files in this folder with a fresh render");
   out->excludes(check);
   check->excludes(out);
   app.require_option(1);
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
       }
       fmt::print("{} ({} bytes)\n", path.string(), bytes.size());
     } else if (readBytes(checkDir / asset.fileName) != bytes) {
-      fmt::print(stderr, "synth: {} differs from a fresh render\n", (checkDir / asset.fileName).string());
+      fmt::print(stderr, "synth: {} differs from a fresh render\n",
+                 (checkDir / asset.fileName).string());
       ++failures;
     }
   }
