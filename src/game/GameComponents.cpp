@@ -1,5 +1,7 @@
 #include "game/GameComponents.hpp"
 
+#include "gates/GateComponents.hpp"
+
 #include "platform/audio/AudioComponents.hpp"
 #include "platform/physics/PhysicsComponents.hpp"
 #include "platform/render/components/RenderComponents.hpp"
@@ -11,6 +13,7 @@ plat::ComponentRegistry makeComponentRegistry() {
   plat::registerAudioComponents(registry);
   plat::registerPhysicsComponents(registry);
   plat::registerRenderComponents(registry);
+  gates::registerGateComponents(registry);
   return registry;
 }
 
