@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Sequence.hpp"
 #include "platform/scene/FieldTraits.hpp"
 
 namespace plat {
@@ -107,6 +108,21 @@ class ComponentRegistry {
       m->name = std::move(name);
       m->owner = type_;
       m->call = [op](Component& c) { (static_cast<T&>(c).*op)(); };
+      type_->methods.push_back(std::move(m));
+      return *this;
+    }
+
+    // An operation that starts one of the behaviour's timed sequences (an animation
+    // event, a button): each call starts a fresh run, named after the operation.
+    Builder& method(std::string name, Sequence (T::*op)()) {
+      auto m = std::make_unique<MethodInfo>();
+      m->name = std::move(name);
+      m->owner = type_;
+      const std::string* runName = &m->name;
+      m->call = [op, runName](Component& c) {
+        T& self = static_cast<T&>(c);
+        self.startSequence((self.*op)(), runName->c_str());
+      };
       type_->methods.push_back(std::move(m));
       return *this;
     }

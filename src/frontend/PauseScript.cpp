@@ -1,0 +1,26 @@
+#include "frontend/PauseScript.hpp"
+
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Engine.hpp"
+#include "state/GameState.hpp"
+
+namespace frontend {
+
+void PauseScript::Parar() {
+  auto& s = state::shared();
+  s.PauseScript.pausado = true;
+  if (plat::AudioSource* motor = s.AviaoMovimento.audioSrc.get()) motor->setVolume(0.0f);
+  startSequence(Teste(), "Teste");
+}
+
+plat::Sequence PauseScript::Teste() {
+  co_await plat::waitSeconds(0.01);
+  engine().time().setTimeScale(0.0f);
+}
+
+void PauseScript::Continuar() {
+  engine().time().setTimeScale(1.0f);
+  state::shared().PauseScript.pausado = false;
+}
+
+}  // namespace frontend

@@ -1,0 +1,168 @@
+#include "race/AviaoMovimento.hpp"
+
+#include "platform/anim/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/particles/ParticleSystem.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Toggle.hpp"
+#include "state/GameState.hpp"
+
+namespace race {
+
+namespace {
+constexpr float kPistaA = 250.0f;  // the lane at z = 250
+constexpr float kPistaB = 0.0f;    // the lane at z = 0
+}  // namespace
+
+void AviaoMovimento::start() {
+  auto& s = state::shared();
+  s.AviaoMovimento.desq = false;
+  s.AviaoMovimento.ponto = 0;
+  inicio = engine().world().find("Pylon Incio");
+  s.AviaoMovimento.min = 0;
+  s.AviaoMovimento.sec = 0;
+  s.AviaoMovimento.mil = 0.0f;
+  s.AviaoMovimento.gameOver = false;
+
+  anim = gameObject().getComponentInChildren<plat::Animator>();
+  auto* motor = gameObject().getComponent<plat::AudioSource>();
+  s.AviaoMovimento.audioSrc = gameObject().weak(motor);
+  rb = gameObject().getComponent<plat::RigidBody>();
+  plat::GameObject* frente = engine().world().find("pFrente");
+  s.AviaoMovimento.pF = frente != nullptr ? frente->weak(frente->getComponent<plat::ParticleSystem>())
+                                          : plat::Weak<plat::ParticleSystem>{};
+
+  // The pause menu's toggles follow the options; each one that changes runs its
+  // own handler, as a click would.
+  if (invertOpc != nullptr) invertOpc->setIsOn(s.Inicio.inverterC);
+  if (swipeVertical != nullptr && swipeHorizontal != nullptr) {
+    swipeVertical->setIsOn(s.Inicio.inverterS);
+    swipeHorizontal->setIsOn(!s.Inicio.inverterS);
+  }
+  if (!s.Inicio.musica && musica != nullptr) musica->setIsOn(false);
+  if (!s.Inicio.som && som != nullptr) som->setIsOn(false);
+
+  if (!s.Inicio.som) {
+    if (plat::GameObject* camera = engine().world().find("Main Camera"))
+      if (auto* a = camera->getComponent<plat::AudioSource>()) a->setEnabled(false);
+    if (motor != nullptr) motor->setEnabled(false);
+  }
+}
+
+void AviaoMovimento::update() {
+  auto& s = state::shared();
+  s.AviaoMovimento.angleX = transform().eulerAngles().x;
+  if (!bateu) Movimento();
+  plat::AudioSource* motor = s.AviaoMovimento.audioSrc.get();
+  if (s.AviaoMovimento.gameOver) {
+    if (rb != nullptr) rb->setUseGravity(false);
+  } else {
+    if (s.CameraScript.comecarSom && !s.PauseScript.pausado && motor != nullptr && motor->currentVolume() < 1.0f)
+      motor->setVolume(motor->currentVolume() + 0.1f);
+    if (s.CameraScript.animCamera) {
+      if (motor != nullptr) {
+        if (motor->clip != splash)
+          ReguladorSom();
+        else
+          motor->setPitch(1.0f);
+      }
+      Contador();
+      if (rb != nullptr) rb->setUseGravity(true);
+    } else if (rb != nullptr) {
+      rb->setUseGravity(false);
+    }
+  }
+  atualizarBotaoReiniciar(reiniciar);
+  atualizarBotaoReiniciar(reiniciarPause);
+}
+
+void AviaoMovimento::atualizarBotaoReiniciar(plat::GameObject* botao) {
+  if (botao == nullptr || !botao->activeInHierarchy()) return;
+  if (auto* b = botao->getComponent<plat::Button>()) b->setInteractable(engine().rewardedVideo().isReady("rewardedVideo"));
+}
+
+void AviaoMovimento::Movimento() {
+  if (rb != nullptr) rb->setVelocity(transform().forward() * state::shared().AviaoMovimento.velocidade);
+}
+
+void AviaoMovimento::fixedUpdate() {
+  const auto& s = state::shared();
+  if (s.AviaoMovimento.gameOver || !s.CameraScript.animCamera) return;
+  Inclinacao();
+  MovLateral();
+}
+
+void AviaoMovimento::Inclinacao() {
+  posz = engine().input().axis("Vertical");
+  if (state::shared().Inicio.inverterC) posz = -posz;
+  transform().rotateSelf({posz * velInclinacao, 0.0f, 0.0f});
+}
+
+void AviaoMovimento::MovLateral() {
+  const float mov = state::shared().AviaoMovimento.mov;
+  const float z = transform().position().z;
+  if (z == kPistaA && mov == 1.0f && !invertido && !rodando) {
+    if (anim != nullptr) anim->setTrigger("Direita");
+    poZ = kPistaB;
+    poY = kPistaA;
+    startSequence(MoverLateral3D(kPistaB), "MoverLateral3D");
+  }
+  const double zd = static_cast<double>(transform().position().z);
+  if (zd > -0.01 && zd < 0.01 && mov == -1.0f && !invertido && !rodando) {
+    if (anim != nullptr) anim->setTrigger("Esquerda");
+    poZ = kPistaA;
+    poY = kPistaB;
+    startSequence(MoverLateral3D(kPistaA), "MoverLateral3D");
+  }
+  if (invertido && (mov == 1.0f || mov == -1.0f)) posNormal = !posNormal;
+}
+
+plat::Sequence AviaoMovimento::MoverLateral3D(float poz) {
+  rodando = true;
+  const float alvo = poz == kPistaB ? kPistaB : kPistaA;
+  poY = poY + (alvo - poY) * 0.15f;
+  glm::vec3 p = transform().position();
+  transform().setPosition({p.x, p.y, poY});
+  co_await plat::waitSeconds(0.01);
+  p = transform().position();
+  if (alvo == kPistaB) {
+    if (poY >= 10.0f) {
+      startSequence(MoverLateral3D(poZ), "MoverLateral3D");
+      co_return;
+    }
+    poY = kPistaB;
+  } else {
+    if (poY <= 240.0f) {
+      startSequence(MoverLateral3D(poZ), "MoverLateral3D");
+      co_return;
+    }
+    poY = kPistaA;
+  }
+  transform().setPosition({p.x, p.y, poY});
+  rodando = false;
+}
+
+void AviaoMovimento::ReguladorSom() {
+  auto& s = state::shared();
+  plat::AudioSource* motor = s.AviaoMovimento.audioSrc.get();
+  if (motor == nullptr) return;
+  const float x = s.AviaoMovimento.angleX;
+  if (x >= 270.0f && x < 360.0f)
+    motor->setPitch(1.0f + ((x - 360.0f) / -90.0f) * 0.2f);
+  else if (x >= 0.0f && x <= 90.0f)
+    motor->setPitch(1.0f - (x / 90.0f) * 0.2f);
+}
+
+void AviaoMovimento::lateUpdate() {
+  auto& a = state::shared().AviaoMovimento;
+  a.penalidade1 = false;
+  a.penalidade2 = false;
+  a.penalidade3 = false;
+  a.penalidade4 = false;
+  a.penalidade5 = false;
+}
+
+}  // namespace race

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Behaviour.hpp"
+
+namespace plat {
+class Animator;
+class AudioSource;
+class BoxCollider;
+class GameObject;
+class ParticleSystem;
+class RigidBody;
+class SoundAsset;
+class Text;
+class Toggle;
+enum class ShowResult;
+}  // namespace plat
+
+namespace race {
+
+// The aeroplane's script, the spine of a race: flight (forward motion, pitch, lane
+// changes, engine sound), the race clock and the course's referee (start gate,
+// course limits, gate penalties, finish, water), the end of a run, and continue and
+// retry. It is one class; its source is split by concern over several files.
+class AviaoMovimento : public plat::Behaviour {
+ public:
+  // Flight.
+  plat::Animator* anim = nullptr;
+  float posz = 0.0f;
+  plat::RigidBody* rb = nullptr;
+  float velInclinacao = 1.7f;
+  bool posNormal = true;
+  bool invertido = false;
+  float poZ = 0.0f;
+  float poY = 0.0f;
+  bool rodando = false;
+
+  // Race interface, set in the scene.
+  plat::Text* gameOver1 = nullptr;
+  plat::GameObject* tempo = nullptr;
+  plat::GameObject* tempoPen = nullptr;
+  plat::Text* tempoPenalty = nullptr;
+  plat::Text* tempoFinal = nullptr;
+  plat::GameObject* calculoTempo = nullptr;
+  plat::GameObject* continuar = nullptr;
+  plat::GameObject* reiniciar = nullptr;
+  plat::GameObject* reiniciarPause = nullptr;
+  plat::GameObject* pause = nullptr;
+  plat::GameObject* telaLoad = nullptr;
+  plat::GameObject* tutorialUm = nullptr;
+  plat::GameObject* telaContagem = nullptr;
+  plat::Text* contagem = nullptr;
+  plat::Toggle* invertOpc = nullptr;
+  plat::Toggle* swipeHorizontal = nullptr;
+  plat::Toggle* swipeVertical = nullptr;
+  plat::Toggle* musica = nullptr;
+  plat::Toggle* som = nullptr;
+
+  // Course, set in the scene (inicio is found by name).
+  plat::BoxCollider* limiteInicio = nullptr;
+  plat::GameObject* inicio = nullptr;
+  plat::GameObject* limitesFora = nullptr;
+  plat::GameObject* limitesDentro = nullptr;
+  plat::BoxCollider* limiteFim = nullptr;
+  plat::GameObject* agua = nullptr;
+  plat::ParticleSystem* pAgua = nullptr;
+  plat::SoundAsset* splash = nullptr;
+  plat::AudioSource* susto = nullptr;
+
+  bool coroutRodando = false;
+  bool bateu = false;
+  bool saiuLimite = false;
+  std::int32_t c = 0;
+
+  void start() override;
+  void update() override;
+  void fixedUpdate() override;
+  void lateUpdate() override;
+  void onTriggerExit(plat::Collider& other) override;
+  void onTriggerEnter(plat::Collider& other) override;
+
+  // Bound to the continue and retry buttons.
+  void Continuar();
+  void Reiniciar();
+  void HandleShowResult(plat::ShowResult result);
+
+  // Flight.
+  void Movimento();
+  void Inclinacao();
+  void MovLateral();
+  plat::Sequence MoverLateral3D(float poz);
+  void ReguladorSom();
+
+  // Clock and course.
+  void Contador();
+  plat::Sequence ContagemLimite();
+  void BateuAgua();
+
+  // End of a run.
+  plat::Sequence FimTempo(bool agua);
+  plat::Sequence AdcPenalty();
+  plat::Sequence RotacaoNoFim();
+  plat::Sequence VelFim();
+
+ private:
+  void tiqueFinal();
+  void naoTerminou();
+  void fimDeCorrida();
+  void textoRelogio(plat::Text* texto, const char* antes, const char* depois);
+  void atualizarBotaoReiniciar(plat::GameObject* botao);
+  void pedirCena(const char* cena);
+};
+
+}  // namespace race
