@@ -1,4 +1,10 @@
 # Warnings are errors in our own code; third-party headers come in as SYSTEM includes.
 function(airrace_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 pairs a coroutine's frame allocation, which takes the coroutine's
+    # arguments (that is how a sequence finds its pool), with the plain sized
+    # deallocation the language requires, and wrongly calls them mismatched.
+    target_compile_options(${target} PRIVATE -Wno-mismatched-new-delete)
+  endif()
 endfunction()

@@ -1,0 +1,167 @@
+#include "platform/audio/AudioDevice.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "platform/app/Log.hpp"
+
+namespace plat {
+
+namespace {
+
+// Values fixed by the ALC_SOFT_loopback extension, declared here so that the
+// build does not depend on which extensions a platform's headers list.
+constexpr ALCint kFormatChannels = 0x1990;
+constexpr ALCint kFormatType = 0x1991;
+constexpr ALCint kSampleShort = 0x1402;
+constexpr ALCint kSampleFloat = 0x1406;
+constexpr ALCint kChannelsMono = 0x1500;
+constexpr ALCint kChannelsStereo = 0x1501;
+using OpenLoopbackDevice = ALCdevice* (*)(const ALCchar*);
+using IsRenderFormatSupported = ALCboolean (*)(ALCdevice*, ALCsizei, ALCenum, ALCenum);
+
+// The silent fallback only keeps time, so it mixes as little as OpenAL allows.
+constexpr int kSilentSampleRate = 8000;
+constexpr std::size_t kSilentChunkFrames = 512;
+// After a stall (a debugger, a long load) the silent clock skips ahead at most this far.
+constexpr double kLongestSilentStep = 0.25;
+
+template <typename Function>
+Function alcFunction(ALCdevice* device, const char* name) {
+  return reinterpret_cast<Function>(alcGetProcAddress(device, name));
+}
+
+const char* deviceName(ALCdevice* device) {
+  const char* name = alcIsExtensionPresent(device, "ALC_ENUMERATE_ALL_EXT")
+                         ? alcGetString(device, ALC_ALL_DEVICES_SPECIFIER)
+                         : alcGetString(device, ALC_DEVICE_SPECIFIER);
+  return name ? name : "";
+}
+
+// OpenAL Soft's null backend names its only device "No Output".
+bool isNullDevice(ALCdevice* device) { return std::string_view(deviceName(device)) == "No Output"; }
+
+ALCint alcSampleType(LoopbackFormat::Sample sample) {
+  return sample == LoopbackFormat::Sample::Int16 ? kSampleShort : kSampleFloat;
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice(const char* name) {
+  device_ = alcOpenDevice(name);
+  if (device_) {
+    context_ = alcCreateContext(device_, nullptr);
+    if (!context_) {
+      alcCloseDevice(device_);
+      device_ = nullptr;
+    }
+  }
+  if (context_) {
+    alcMakeContextCurrent(context_);
+    output_ = isNullDevice(device_) ? Output::Silent : Output::Speakers;
+    if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) {
+      pauseDevice_ = alcFunction<DeviceControl>(device_, "alcDevicePauseSOFT");
+      resumeDevice_ = alcFunction<DeviceControl>(device_, "alcDeviceResumeSOFT");
+    }
+  } else if (openLoopback({kSilentSampleRate, 1, LoopbackFormat::Sample::Float32})) {
+    output_ = Output::Silent;
+    discard_.resize(kSilentChunkFrames);
+  }
+  if (output_ == Output::Silent)
+    log::info("Audio: no sound device, the game plays silently");
+  else
+    log::info(fmt::format("Audio: playing on \"{}\"", deviceName(device_)));
+}
+
+AudioDevice::AudioDevice(const LoopbackFormat& format) {
+  if (openLoopback(format))
+    output_ = Output::Loopback;
+  else
+    log::error(fmt::format("Audio: no loopback device for {} Hz, {} channels", format.sampleRate, format.channels));
+}
+
+AudioDevice::~AudioDevice() {
+  if (context_) {
+    if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+  }
+  if (device_) alcCloseDevice(device_);
+}
+
+bool AudioDevice::openLoopback(const LoopbackFormat& format) {
+  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
+  if (format.channels != 1 && format.channels != 2) return false;
+  const auto open = alcFunction<OpenLoopbackDevice>(nullptr, "alcLoopbackOpenDeviceSOFT");
+  const auto supports = alcFunction<IsRenderFormatSupported>(nullptr, "alcIsRenderFormatSupportedSOFT");
+  const auto render = alcFunction<RenderSamples>(nullptr, "alcRenderSamplesSOFT");
+  if (!open || !supports || !render) return false;
+
+  const ALCint channels = format.channels == 1 ? kChannelsMono : kChannelsStereo;
+  const ALCint type = alcSampleType(format.sample);
+  ALCdevice* device = open(nullptr);
+  if (!device) return false;
+  const ALCint attributes[] = {kFormatChannels, channels, kFormatType, type, ALC_FREQUENCY, format.sampleRate, 0};
+  ALCcontext* context = supports(device, format.sampleRate, channels, type) ? alcCreateContext(device, attributes) : nullptr;
+  if (!context) {
+    alcCloseDevice(device);
+    return false;
+  }
+  alcMakeContextCurrent(context);
+  device_ = device;
+  context_ = context;
+  format_ = format;
+  renderSamples_ = render;
+  return true;
+}
+
+void AudioDevice::update(double realSeconds) {
+  if (output_ != Output::Silent || !rendersItself() || paused_ || !(realSeconds > 0.0)) return;
+  pendingFrames_ += std::min(realSeconds, kLongestSilentStep) * kSilentSampleRate;
+  while (pendingFrames_ >= 1.0) {
+    const double frames = std::min(std::floor(pendingFrames_), static_cast<double>(discard_.size()));
+    renderSamples_(device_, discard_.data(), static_cast<ALCsizei>(frames));
+    pendingFrames_ -= frames;
+  }
+}
+
+bool AudioDevice::render(std::span<float> out) {
+  return renderLoopback(out.data(), out.size(), sizeof(float), LoopbackFormat::Sample::Float32);
+}
+
+bool AudioDevice::render(std::span<std::int16_t> out) {
+  return renderLoopback(out.data(), out.size(), sizeof(std::int16_t), LoopbackFormat::Sample::Int16);
+}
+
+bool AudioDevice::renderLoopback(void* out, std::size_t sampleCount, std::size_t sampleBytes,
+                                 LoopbackFormat::Sample sample) {
+  if (output_ != Output::Loopback || sample != format_.sample) return false;
+  const auto channels = static_cast<std::size_t>(format_.channels);
+  if (sampleCount % channels != 0 || sampleCount / channels > static_cast<std::size_t>(INT_MAX)) return false;
+  if (paused_)
+    std::memset(out, 0, sampleCount * sampleBytes);
+  else
+    renderSamples_(device_, out, static_cast<ALCsizei>(sampleCount / channels));
+  return true;
+}
+
+void AudioDevice::pause() {
+  if (paused_ || !context_) return;
+  if (!rendersItself()) {
+    if (!pauseDevice_) return;
+    pauseDevice_(device_);
+  }
+  paused_ = true;
+}
+
+void AudioDevice::resume() {
+  if (!paused_) return;
+  if (!rendersItself()) resumeDevice_(device_);
+  paused_ = false;
+}
+
+}  // namespace plat

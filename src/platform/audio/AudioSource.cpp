@@ -1,0 +1,53 @@
+#include "platform/audio/AudioSource.hpp"
+
+#include "platform/audio/SoundAsset.hpp"
+#include "platform/core/Engine.hpp"
+
+namespace plat {
+
+AudioVoice& AudioSource::voice() {
+  if (!voice_) {
+    voice_.emplace(engine().audio());
+    voice_->setVolume(volume);
+    voice_->setPitch(pitch);
+    voice_->setLooping(loop);
+    voice_->setEnabled(isActiveAndEnabled());
+    if (clip != nullptr) voice_->setClip(clip->clipOn(engine().audio()));
+  }
+  return *voice_;
+}
+
+void AudioSource::awake() {
+  voice();
+  if (playOnAwake && clip != nullptr) voice_->play();
+}
+
+void AudioSource::onEnable() { voice().setEnabled(true); }
+void AudioSource::onDisable() {
+  if (voice_) voice_->setEnabled(false);
+}
+
+void AudioSource::setClip(SoundAsset* c) {
+  clip = c;
+  voice().setClip(c != nullptr ? c->clipOn(engine().audio()) : nullptr);
+}
+void AudioSource::setVolume(float v) {
+  voice().setVolume(v);
+  volume = voice_->volume();
+}
+void AudioSource::setPitch(float p) {
+  voice().setPitch(p);
+  pitch = voice_->pitch();
+}
+void AudioSource::setLoop(bool l) {
+  loop = l;
+  voice().setLooping(l);
+}
+
+void AudioSource::play() { voice().play(); }
+void AudioSource::stop() { voice().stop(); }
+void AudioSource::pause() { voice().pause(); }
+void AudioSource::unPause() { voice().resume(); }
+bool AudioSource::isPlaying() const { return voice_ && voice_->isPlaying(); }
+
+}  // namespace plat

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Component.hpp"
+#include "platform/core/Sequence.hpp"
+
+namespace plat {
+
+class Collider;
+struct PointerEvent;
+
+// A script: a component with the frame's hooks. Every hook runs on the main thread;
+// the order within a frame is Engine::frame's. Hooks run only while the behaviour is
+// enabled and its object active in the hierarchy:
+//  - start(): once, before the behaviour's first fixed or per-frame update;
+//  - fixedUpdate(): once per fixed physics step, before the step;
+//  - update(): once per frame;
+//  - lateUpdate(): once per frame, after every update and the sequences' resumption;
+//  - onTriggerEnter/Exit(other): during the fixed step, after the physics step, for a
+//    trigger volume touching this object's colliders or its body's;
+//  - onPointerDown/Up(event): when a finger goes down on, or lifts from, the
+//    interface element this behaviour's object carries, in the frame's input phase.
+class Behaviour : public Component {
+ public:
+  Behaviour* asBehaviour() final { return this; }
+
+  virtual void start() {}
+  virtual void fixedUpdate() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void onTriggerEnter(Collider& /*other*/) {}
+  virtual void onTriggerExit(Collider& /*other*/) {}
+  virtual void onPointerDown(const PointerEvent& /*event*/) {}
+  virtual void onPointerUp(const PointerEvent& /*event*/) {}
+
+  // Starts a timed sequence owned by this behaviour (see Sequence). The name lets
+  // stopSequences end every run of it, including runs it started itself.
+  bool startSequence(Sequence sequence, const char* name = nullptr);
+  void stopSequences(const char* name);
+  void stopAllSequences();
+  bool isSequenceRunning(const char* name) const;
+
+  bool started() const { return started_; }
+
+ protected:
+  Behaviour() = default;
+
+ private:
+  friend class Engine;
+  bool started_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,18 @@
+#include "platform/core/Component.hpp"
+
+#include "platform/core/GameObject.hpp"
+
+namespace plat {
+
+Transform& Component::transform() const { return owner_->transform(); }
+Engine& Component::engine() const { return owner_->engine(); }
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  owner_->refreshComponent(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+
+}  // namespace plat

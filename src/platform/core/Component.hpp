@@ -1,0 +1,54 @@
+#pragma once
+
+namespace plat {
+
+class Behaviour;
+class Engine;
+class GameObject;
+class Transform;
+
+// Something attached to an object: a collider, a sound source, a text, a script.
+//
+// Lifecycle, driven by the object's activation (see GameObject::setActive):
+//  - awake(): once, the first time the object is active in the hierarchy (for a
+//    scene's objects: after the whole scene exists and its references are set);
+//  - onEnable(): each time the component becomes active and enabled;
+//  - onDisable(): each time it stops being so, and before it is destroyed;
+//  - onDestroy(): once, when its object is destroyed.
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  // Enabled, and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Non-null for behaviours; lets the object keep its script list without casts.
+  virtual Behaviour* asBehaviour() { return nullptr; }
+
+ protected:
+  Component() = default;
+
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  // Whether onEnable has run without a matching onDisable.
+  bool live_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,77 @@
+#include "platform/core/Engine.hpp"
+
+#include <cstdlib>
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
+
+namespace plat {
+
+namespace {
+std::filesystem::path assetsFolderFor(const EngineOptions& o) {
+  if (!o.assetsFolder.empty()) return o.assetsFolder;
+  if (const char* env = std::getenv("AIRRACE_ASSETS"); env != nullptr && *env != '\0') return env;
+  return AIRRACE_SOURCE_ASSETS;
+}
+
+template <typename Hook>
+void eachLive(const std::vector<Behaviour*>& behaviours, const Hook& hook) {
+  // Behaviours added during the pass join in the next frame.
+  const std::size_t count = behaviours.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours[i];
+    if (b->started() && b->isActiveAndEnabled()) hook(*b);
+  }
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options, ComponentRegistry registry)
+    : scheduler_(time_),
+      registry_(std::move(registry)),
+      application_(options.dataFolder),
+      random_(options.seed ? Random(*options.seed) : Random()),
+      assets_(assetsFolderFor(options)),
+      audio_(options.audioLoopback ? AudioDevice(*options.audioLoopback) : AudioDevice()),
+      world_(*this),
+      scenes_(world_, registry_, assets_, assets_.root()) {}
+
+Engine::~Engine() = default;
+
+void Engine::runStarts() {
+  const auto& behaviours = world_.behaviours();
+  for (std::size_t i = 0; i < behaviours.size(); ++i) {
+    Behaviour* b = behaviours[i];
+    if (b->started_ || !b->isActiveAndEnabled()) continue;
+    b->started_ = true;
+    b->start();
+  }
+}
+
+void Engine::frame(double realSeconds) {
+  scenes_.poll();
+  time_.beginFrame(realSeconds);
+  input_.beginFrame(time_.unscaledDeltaTime());
+
+  runStarts();
+  fixedAccumulator_ += time_.deltaTime();
+  int steps = 0;
+  const double fixed = Time::kFixedDeltaTime;
+  while (time_.timeScale() > 0.0f && fixedAccumulator_ + 1e-9 >= fixed && steps < kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= fixed;
+    ++steps;
+    time_.setInFixedStep(true);
+    eachLive(world_.behaviours(), [](Behaviour& b) { b.fixedUpdate(); });
+    time_.setInFixedStep(false);
+  }
+  // Time the frame could not step is dropped rather than replayed later.
+  if (steps == kMaxFixedStepsPerFrame && fixedAccumulator_ > fixed) fixedAccumulator_ = fixed;
+
+  runStarts();
+  eachLive(world_.behaviours(), [](Behaviour& b) { b.update(); });
+  scheduler_.resumeWaiting();
+  eachLive(world_.behaviours(), [](Behaviour& b) { b.lateUpdate(); });
+  audio_.update(realSeconds);
+  world_.flushDestroyed();
+}
+
+}  // namespace plat

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "platform/app/Application.hpp"
+#include "platform/app/Random.hpp"
+#include "platform/assets/AssetCache.hpp"
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/core/Scheduler.hpp"
+#include "platform/core/SequencePool.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/SceneManager.hpp"
+
+namespace plat {
+
+struct EngineOptions {
+  std::filesystem::path assetsFolder;  // empty: AIRRACE_ASSETS, or the source tree's assets
+  std::filesystem::path dataFolder;    // empty: the platform's per-user data folder
+  std::optional<std::uint64_t> seed;   // fixes the random source
+  // Renders sound only on demand (tests check the samples); otherwise the default
+  // device, or silence when there is none.
+  std::optional<LoopbackFormat> audioLoopback;
+};
+
+// The engine: every service the game reaches, and the frame that drives them.
+class Engine {
+ public:
+  static constexpr int kMaxFixedStepsPerFrame = 5;
+
+  Engine(EngineOptions options, ComponentRegistry registry);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // One frame that lasted realSeconds. The order, which the game's rules rely on:
+  //  0. a finished background scene load replaces the scene;
+  //  1. input for this frame;
+  //  2. start() of behaviours that have not started, then, while the scaled-time
+  //     accumulator holds a fixed step (none while the time scale is 0, at most
+  //     kMaxFixedStepsPerFrame): every fixedUpdate(), one physics step, then the
+  //     trigger enter/exit events of that step;
+  //  3. start() of behaviours activated since, then every update();
+  //  4. waiting timed sequences resume;
+  //  5. every lateUpdate();
+  //  6. sound advances;
+  //  7. objects destroyed during the frame go.
+  void frame(double realSeconds);
+
+  World& world() { return world_; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  Scheduler& scheduler() { return scheduler_; }
+  SequencePool& sequencePool() { return sequencePool_; }
+  SceneManager& scenes() { return scenes_; }
+  const ComponentRegistry& registry() const { return registry_; }
+  AssetCache& assets() { return assets_; }
+  Application& application() { return application_; }
+  Random& random() { return random_; }
+  AudioDevice& audio() { return audio_; }
+
+ private:
+  void runStarts();
+
+  SequencePool sequencePool_;
+  Time time_;
+  Scheduler scheduler_;
+  Input input_;
+  ComponentRegistry registry_;
+  Application application_;
+  Random random_;
+  AssetCache assets_;
+  // Outlives the world: sound sources of scene objects play on it.
+  AudioDevice audio_;
+  double fixedAccumulator_ = 0.0;
+  World world_;
+  SceneManager scenes_;
+};
+
+}  // namespace plat

@@ -1,0 +1,48 @@
+#include "platform/core/Math.hpp"
+
+#include <cmath>
+
+namespace plat {
+
+glm::quat eulerToQuat(const glm::vec3& degrees) {
+  const glm::vec3 r = glm::radians(degrees);
+  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  return glm::normalize(qy * qx * qz);
+}
+
+float wrapDegrees(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  if (d < 0.0f) d += 360.0f;
+  // fmod of a tiny negative number can round up to exactly 360.
+  if (d >= 360.0f) d -= 360.0f;
+  return d;
+}
+
+glm::vec3 quatToEuler(const glm::quat& q) {
+  // R = Ry * Rx * Rz; read the angles back from the matrix elements.
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  // glm is column-major: m[col][row].
+  const float m12 = m[2][1];  // row 1, col 2
+  const float sx = glm::clamp(-m12, -1.0f, 1.0f);
+  const float x = std::asin(sx);
+  float y = 0.0f;
+  float z = 0.0f;
+  if (std::abs(sx) < 0.9999f) {
+    y = std::atan2(m[2][0], m[2][2]);  // m02, m22
+    z = std::atan2(m[0][1], m[1][1]);  // m10, m11
+  } else {
+    // Looking straight up or down: heading and roll share one axis; keep roll at 0.
+    y = std::atan2(-m[0][2], m[0][0]);  // -m20, m00
+  }
+  return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
+}
+
+glm::vec3 project(const glm::vec3& v, const glm::vec3& onNormal) {
+  const float len2 = glm::dot(onNormal, onNormal);
+  if (len2 < 1e-12f) return glm::vec3(0.0f);
+  return onNormal * (glm::dot(v, onNormal) / len2);
+}
+
+}  // namespace plat

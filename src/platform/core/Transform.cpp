@@ -1,0 +1,77 @@
+#include "platform/core/Transform.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Math.hpp"
+
+namespace plat {
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_->parent();
+  return p != nullptr ? &p->transform() : nullptr;
+}
+
+void Transform::setLocalPosition(const glm::vec3& p) {
+  localPosition_ = p;
+  touched();
+}
+void Transform::setLocalRotation(const glm::quat& q) {
+  localRotation_ = glm::normalize(q);
+  touched();
+}
+void Transform::setLocalScale(const glm::vec3& s) {
+  localScale_ = s;
+  touched();
+}
+
+glm::vec3 Transform::position() const {
+  const Transform* p = parent();
+  if (p == nullptr) return localPosition_;
+  return glm::vec3(p->localToWorld() * glm::vec4(localPosition_, 1.0f));
+}
+
+glm::quat Transform::rotation() const {
+  const Transform* p = parent();
+  return p == nullptr ? localRotation_ : glm::normalize(p->rotation() * localRotation_);
+}
+
+void Transform::setPosition(const glm::vec3& world) {
+  const Transform* p = parent();
+  if (p == nullptr) {
+    setLocalPosition(world);
+    return;
+  }
+  setLocalPosition(glm::vec3(glm::inverse(p->localToWorld()) * glm::vec4(world, 1.0f)));
+}
+
+void Transform::setRotation(const glm::quat& world) {
+  const Transform* p = parent();
+  setLocalRotation(p == nullptr ? world : glm::inverse(p->rotation()) * world);
+}
+
+glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
+void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerToQuat(degrees)); }
+glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(eulerToQuat(degrees)); }
+
+void Transform::rotateSelf(const glm::vec3& degrees) { setLocalRotation(localRotation_ * eulerToQuat(degrees)); }
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+glm::mat4 Transform::localToWorld() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                glm::scale(glm::mat4(1.0f), localScale_);
+  const Transform* p = parent();
+  return p == nullptr ? m : p->localToWorld() * m;
+}
+
+std::uint64_t Transform::version() const {
+  std::uint64_t v = ownVersion_;
+  for (const Transform* p = parent(); p != nullptr; p = p->parent()) v += p->ownVersion_;
+  return v;
+}
+
+}  // namespace plat

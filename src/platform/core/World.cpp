@@ -1,0 +1,157 @@
+#include "platform/core/World.hpp"
+
+#include <algorithm>
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+
+namespace plat {
+
+namespace {
+GameObject* findIn(const std::vector<GameObject*>& level, std::string_view path, bool activeOnly) {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (GameObject* o : level) {
+    if (o->destroyed() || o->name() != head) continue;
+    if (slash == std::string_view::npos) {
+      if (!activeOnly || o->activeInHierarchy()) return o;
+      continue;
+    }
+    if (GameObject* found = findIn(o->children(), path.substr(slash + 1), activeOnly)) return found;
+  }
+  return nullptr;
+}
+
+template <typename Match>
+GameObject* firstDepthFirst(const std::vector<GameObject*>& level, const Match& match) {
+  for (GameObject* o : level) {
+    if (match(*o)) return o;
+    if (GameObject* found = firstDepthFirst(o->children(), match)) return found;
+  }
+  return nullptr;
+}
+
+template <typename Visit>
+void eachDepthFirst(const std::vector<GameObject*>& level, const Visit& visit) {
+  for (GameObject* o : level) {
+    visit(*o);
+    eachDepthFirst(o->children(), visit);
+  }
+}
+}  // namespace
+
+World::World(Engine& engine) : engine_(&engine) { behaviours_.reserve(1024); }
+
+World::~World() {
+  // Tear down without callbacks into a half-destroyed engine.
+  behaviours_.clear();
+  roots_.clear();
+  objects_.clear();
+}
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& o = *objects_.back();
+  if (parent != nullptr) {
+    o.parent_ = parent;
+    parent->children_.push_back(&o);
+    o.activeInHierarchy_ = parent->activeInHierarchy_;
+  } else {
+    roots_.push_back(&o);
+  }
+  return o;
+}
+
+void World::destroy(GameObject& object) {
+  if (object.destroyed()) return;
+  object.markDestroyed();
+  object.refreshHierarchy();
+  pendingDestroy_ = true;
+}
+
+void World::flushDestroyed() {
+  if (!pendingDestroy_) return;
+  pendingDestroy_ = false;
+  collectDestroyed();
+}
+
+void World::collectDestroyed() {
+  for (auto& o : objects_)
+    if (o->destroyed())
+      for (auto& c : o->components_) c->onDestroy();
+  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                   [](Behaviour* b) { return b->gameObject().destroyed(); }),
+                    behaviours_.end());
+  roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](GameObject* o) { return o->destroyed(); }),
+               roots_.end());
+  kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [](GameObject* o) { return o->destroyed(); }), kept_.end());
+  for (auto& o : objects_) {
+    if (o->destroyed()) continue;
+    auto& ch = o->children_;
+    ch.erase(std::remove_if(ch.begin(), ch.end(), [](GameObject* c) { return c->destroyed(); }), ch.end());
+  }
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); }),
+                 objects_.end());
+}
+
+GameObject* World::find(std::string_view nameOrPath) const {
+  if (nameOrPath.find('/') != std::string_view::npos) return findIn(roots_, nameOrPath, true);
+  return firstDepthFirst(roots_, [&](const GameObject& o) {
+    return !o.destroyed() && o.activeInHierarchy() && o.name() == nameOrPath;
+  });
+}
+
+GameObject* World::findByPath(std::string_view path) const { return findIn(roots_, path, false); }
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  return firstDepthFirst(roots_, [&](const GameObject& o) {
+    return !o.destroyed() && o.activeInHierarchy() && o.tag() == tag;
+  });
+}
+
+void World::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+  eachDepthFirst(roots_, [&](GameObject& o) {
+    if (!o.destroyed() && o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
+  });
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent() != nullptr) root = root->parent();
+  if (!isKept(*root)) kept_.push_back(root);
+}
+
+bool World::isKept(const GameObject& root) const {
+  return std::find(kept_.begin(), kept_.end(), &root) != kept_.end();
+}
+
+void World::destroySceneObjects() {
+  const std::vector<GameObject*> roots = roots_;
+  for (GameObject* r : roots)
+    if (!isKept(*r)) destroy(*r);
+  pendingDestroy_ = false;
+  collectDestroyed();
+}
+
+void World::beginBuild() { ++building_; }
+
+void World::endBuild(const std::vector<GameObject*>& newRoots) {
+  if (--building_ > 0) return;
+  eachDepthFirst(newRoots, [&](GameObject& o) { wake(o); });
+}
+
+void World::wake(GameObject& o) {
+  for (auto& c : o.components_) o.refreshComponent(*c);
+}
+
+void World::registerBehaviour(Behaviour& b) { behaviours_.push_back(&b); }
+
+void World::behaviourDeactivated(Behaviour& b) { engine_->scheduler().stop(b, nullptr); }
+
+void World::addRoot(GameObject& o) { roots_.push_back(&o); }
+
+void World::removeRoot(GameObject& o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end()); }
+
+}  // namespace plat

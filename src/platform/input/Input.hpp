@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/Key.hpp"
+#include "platform/input/Touch.hpp"
+
+namespace plat {
+
+// The frame's input. Whatever produces input (the window's event pump, a test, the
+// autopilot) queues events; beginFrame() applies them, so that during a frame every
+// reader sees the same touches. A touch is reported in its Began phase in one frame
+// and in its Ended phase in a later one, never both in the same frame; it is gone
+// in the frame after it ended.
+class Input {
+ public:
+  Input();
+
+  // Producers.
+  void pointerDown(int fingerId, glm::vec2 position);
+  void pointerMove(int fingerId, glm::vec2 position);
+  void pointerUp(int fingerId, glm::vec2 position);
+  void pointerCancel(int fingerId);
+  void keyDown(Key key);
+  void keyUp(Key key);
+  // Virtual axes ("Vertical") are fed by on-screen controls, keys and gamepads.
+  void setAxis(std::string_view name, float value);
+  // UTF-8 text typed this frame (the on-screen or physical keyboard).
+  void textInput(std::string_view utf8);
+
+  // Called by the frame.
+  void beginFrame(float deltaTime);
+
+  // Readers.
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& touch(int index) const { return touches_[static_cast<std::size_t>(index)]; }
+  const std::vector<Touch>& touches() const { return touches_; }
+  bool anyKeyDown() const { return anyKeyDown_; }
+  bool keyHeld(Key key) const { return held_[index(key)]; }
+  bool keyPressed(Key key) const { return pressed_[index(key)]; }
+  float axis(std::string_view name) const;
+  const std::string& typedText() const { return typed_; }
+
+ private:
+  struct Event {
+    enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp } kind;
+    int finger = 0;
+    glm::vec2 position{0.0f};
+    Key key = Key::Other;
+  };
+  struct Axis {
+    std::string name;
+    float value;
+  };
+  static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
+  Touch* findTouch(int fingerId);
+
+  std::vector<Event> queue_;
+  std::vector<Event> deferred_;
+  std::vector<Touch> touches_;
+  std::vector<Axis> axes_;
+  std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
+  std::array<bool, static_cast<std::size_t>(Key::Count)> pressed_{};
+  bool anyKeyDown_ = false;
+  std::string pendingText_;
+  std::string typed_;
+};
+
+}  // namespace plat

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletDynamicsCommon.h>
+
+namespace plat {
+
+// Bullet's dynamics world with the parts it is built from, set up for a course
+// of many static volumes: only moving objects get their bounds refreshed each
+// step, and ghost objects learn their broadphase overlaps.
+class BulletWorld {
+ public:
+  BulletWorld();
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+
+  btDiscreteDynamicsWorld& dynamics() { return world_; }
+  btDbvtBroadphase& broadphase() { return broadphase_; }
+  btDispatcher& dispatcher() { return dispatcher_; }
+
+ private:
+  // Declared in the order they depend on each other; the world goes first.
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_;
+  btGhostPairCallback ghostPairs_;
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_;
+};
+
+}  // namespace plat

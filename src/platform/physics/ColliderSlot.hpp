@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <LinearMath/btTransform.h>
+
+#include "platform/physics/PhysicsHandle.hpp"
+
+namespace plat {
+
+// A collider. On a body, `object` is a ghost whose broadphase bounds cover the
+// collider's sweep over the last step; standing alone, it is the volume itself.
+struct ColliderSlot {
+  std::unique_ptr<btConvexShape> shape;
+  std::unique_ptr<btCollisionObject> object;
+  BodyId body;  // not valid for a standalone volume
+  btTransform local = btTransform::getIdentity();
+  btTransform previous = btTransform::getIdentity();  // world pose at the end of the last step
+  btTransform current = btTransform::getIdentity();   // world pose now
+  btVector3 boundsMin{0, 0, 0};  // the swept bounds of a body collider, or a volume's bounds
+  btVector3 boundsMax{0, 0, 0};
+  bool trigger = false;
+  bool enabled = false;
+  std::vector<ColliderId> inside;  // trigger volumes this body collider was in at the end of the last step
+
+  bool onBody() const { return body.valid(); }
+};
+
+}  // namespace plat

@@ -1,0 +1,304 @@
+#include "platform/physics/PhysicsWorld.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+
+#include "platform/physics/BulletConvert.hpp"
+#include "platform/physics/CollisionGroups.hpp"
+
+namespace plat {
+namespace {
+
+constexpr float kMinimumMass = 1e-4f;
+constexpr float kMinimumExtent = 1e-3f;
+
+// Also turns NaN into the minimum.
+float atLeast(float value, float minimum) { return value >= minimum ? value : minimum; }
+
+std::unique_ptr<btConvexShape> makeShape(const ColliderShape& shape) {
+  struct Maker {
+    std::unique_ptr<btConvexShape> operator()(const BoxShape& box) const {
+      const btVector3 half(atLeast(box.halfExtents.x, kMinimumExtent), atLeast(box.halfExtents.y, kMinimumExtent),
+                           atLeast(box.halfExtents.z, kMinimumExtent));
+      return std::make_unique<btBoxShape>(half);
+    }
+    std::unique_ptr<btConvexShape> operator()(const CapsuleShape& capsule) const {
+      const float radius = atLeast(capsule.radius, kMinimumExtent);
+      // Bullet measures the straight part only, between the centres of the caps.
+      const float straight = atLeast(capsule.height - 2.0f * radius, 0.0f);
+      switch (capsule.axis) {
+        case CapsuleAxis::X: return std::make_unique<btCapsuleShapeX>(radius, straight);
+        case CapsuleAxis::Z: return std::make_unique<btCapsuleShapeZ>(radius, straight);
+        case CapsuleAxis::Y: break;
+      }
+      return std::make_unique<btCapsuleShape>(radius, straight);
+    }
+  };
+  return std::visit(Maker{}, shape);
+}
+
+ColliderSlot makeSlot(const ColliderDesc& desc) {
+  ColliderSlot slot;
+  slot.shape = makeShape(desc.shape);
+  slot.local = toBullet(desc.local);
+  slot.trigger = desc.isTrigger;
+  return slot;
+}
+
+void eraseValue(std::vector<std::uint32_t>& values, std::uint32_t value) {
+  values.erase(std::remove(values.begin(), values.end(), value), values.end());
+}
+
+void eraseValue(std::vector<ColliderId>& values, ColliderId value) {
+  values.erase(std::remove(values.begin(), values.end(), value), values.end());
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+  movers_.reserve(8);
+  events_.reserve(64);
+}
+
+void PhysicsWorld::step(float dt) {
+  events_.clear();
+  if (!(dt > 0.0f)) return;
+  bullet_.dynamics().stepSimulation(dt, 1, dt);
+  followBodies();
+  tracker_.collect(colliders_, movers_, events_);
+  for (std::uint32_t index : movers_) {
+    ColliderSlot& c = colliders_.at(index);
+    c.previous = c.current;
+  }
+}
+
+void PhysicsWorld::followBodies() {
+  // The ghosts' bounds cover each collider's whole sweep, so the broadphase
+  // proposes every volume passed on the way, however thin. They are refitted
+  // exactly: a plain update keeps a leaf that still contains the new bounds, and
+  // after one long sweep the ghost would go on proposing the whole course.
+  for (std::uint32_t index : movers_) {
+    ColliderSlot& c = colliders_.at(index);
+    c.current = bodies_.find(c.body)->body->getWorldTransform() * c.local;
+    c.object->setWorldTransform(c.current);
+    btVector3 endMin;
+    btVector3 endMax;
+    c.shape->getAabb(c.previous, c.boundsMin, c.boundsMax);
+    c.shape->getAabb(c.current, endMin, endMax);
+    c.boundsMin.setMin(endMin);
+    c.boundsMax.setMax(endMax);
+    bullet_.broadphase().setAabbForceUpdate(c.object->getBroadphaseHandle(), c.boundsMin, c.boundsMax,
+                                           &bullet_.dispatcher());
+  }
+}
+
+void PhysicsWorld::setGravity(const glm::vec3& gravity) {
+  gravity_ = gravity;
+  bodies_.forEach([&](BodySlot& b) {
+    if (b.useGravity) b.body->setGravity(toBullet(gravity_));
+  });
+}
+
+BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
+  BodySlot slot;
+  slot.mass = atLeast(desc.mass, kMinimumMass);
+  slot.useGravity = desc.useGravity;
+  slot.compound = std::make_unique<btCompoundShape>(false);
+  btRigidBody::btRigidBodyConstructionInfo info(slot.mass, nullptr, slot.compound.get());
+  info.m_startWorldTransform = toBullet(desc.pose);
+  info.m_linearDamping = std::clamp(atLeast(desc.linearDamping, 0.0f), 0.0f, 1.0f);
+  slot.body = std::make_unique<btRigidBody>(info);
+  btRigidBody& body = *slot.body;
+  // Gravity is ours to switch per body; the world must not reset it.
+  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body.setAngularFactor(btVector3(desc.rotationAllowed.x ? 1 : 0, desc.rotationAllowed.y ? 1 : 0,
+                                  desc.rotationAllowed.z ? 1 : 0));
+  body.forceActivationState(DISABLE_DEACTIVATION);
+  refreshMass(slot);
+  bullet_.dynamics().addRigidBody(&body, collision_groups::kBody, collision_groups::kBodyMask);
+  body.setGravity(slot.useGravity ? toBullet(gravity_) : btVector3(0, 0, 0));
+  return bodies_.insert(std::move(slot));
+}
+
+void PhysicsWorld::removeBody(BodyId id) {
+  BodySlot* b = bodies_.find(id);
+  if (b == nullptr) return;
+  for (ColliderId c : std::exchange(b->colliders, {})) removeCollider(c);
+  bullet_.dynamics().removeRigidBody(b->body.get());
+  bodies_.erase(id);
+}
+
+void PhysicsWorld::setUseGravity(BodyId id, bool use) {
+  BodySlot* b = bodies_.find(id);
+  if (b == nullptr) return;
+  b->useGravity = use;
+  b->body->setGravity(use ? toBullet(gravity_) : btVector3(0, 0, 0));
+}
+
+bool PhysicsWorld::usesGravity(BodyId id) const {
+  const BodySlot* b = bodies_.find(id);
+  return b != nullptr && b->useGravity;
+}
+
+void PhysicsWorld::setVelocity(BodyId id, const glm::vec3& velocity) {
+  if (BodySlot* b = bodies_.find(id)) b->body->setLinearVelocity(toBullet(velocity));
+}
+
+glm::vec3 PhysicsWorld::velocity(BodyId id) const {
+  const BodySlot* b = bodies_.find(id);
+  return b != nullptr ? fromBullet(b->body->getLinearVelocity()) : glm::vec3(0.0f);
+}
+
+void PhysicsWorld::setPosition(BodyId id, const glm::vec3& position) {
+  BodySlot* b = bodies_.find(id);
+  if (b == nullptr) return;
+  btTransform t = b->body->getWorldTransform();
+  t.setOrigin(toBullet(position));
+  b->body->setCenterOfMassTransform(t);
+}
+
+void PhysicsWorld::setRotation(BodyId id, const glm::quat& rotation) {
+  BodySlot* b = bodies_.find(id);
+  if (b == nullptr) return;
+  btTransform t = b->body->getWorldTransform();
+  t.setRotation(toBullet(rotation));
+  b->body->setCenterOfMassTransform(t);
+}
+
+Pose PhysicsWorld::pose(BodyId id) const {
+  const BodySlot* b = bodies_.find(id);
+  return b != nullptr ? fromBullet(b->body->getWorldTransform()) : Pose{};
+}
+
+void PhysicsWorld::addForce(BodyId id, const glm::vec3& force) {
+  // Bullet clears accumulated forces at the end of every step.
+  if (BodySlot* b = bodies_.find(id)) b->body->applyCentralForce(toBullet(force));
+}
+
+ColliderId PhysicsWorld::addCollider(BodyId bodyId, const ColliderDesc& desc) {
+  BodySlot* b = bodies_.find(bodyId);
+  if (b == nullptr) return {};
+  ColliderSlot slot = makeSlot(desc);
+  slot.body = bodyId;
+  slot.object = std::make_unique<btGhostObject>();
+  slot.object->setCollisionShape(slot.shape.get());
+  slot.object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
+  const ColliderId id = insertCollider(std::move(slot), desc.enabled);
+  b->colliders.push_back(id);
+  return id;
+}
+
+ColliderId PhysicsWorld::addStaticCollider(const Pose& world, const ColliderDesc& desc) {
+  ColliderSlot slot = makeSlot(desc);
+  slot.object = std::make_unique<btCollisionObject>();
+  slot.object->setCollisionShape(slot.shape.get());
+  slot.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                 (desc.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+  slot.current = slot.previous = toBullet(world) * slot.local;
+  slot.object->setWorldTransform(slot.current);
+  slot.shape->getAabb(slot.current, slot.boundsMin, slot.boundsMax);
+  return insertCollider(std::move(slot), desc.enabled);
+}
+
+ColliderId PhysicsWorld::insertCollider(ColliderSlot slot, bool enabled) {
+  const ColliderId id = colliders_.insert(std::move(slot));
+  ColliderSlot& c = *colliders_.find(id);
+  c.object->setUserIndex(static_cast<int>(id.index));
+  if (enabled) attach(id, c);
+  return id;
+}
+
+void PhysicsWorld::removeCollider(ColliderId id) {
+  ColliderSlot* c = colliders_.find(id);
+  if (c == nullptr) return;
+  detach(id, *c);
+  if (BodySlot* b = bodies_.find(c->body)) eraseValue(b->colliders, id);
+  colliders_.erase(id);
+}
+
+void PhysicsWorld::setColliderEnabled(ColliderId id, bool enabled) {
+  ColliderSlot* c = colliders_.find(id);
+  if (c == nullptr || c->enabled == enabled) return;
+  if (enabled) {
+    attach(id, *c);
+  } else {
+    detach(id, *c);
+  }
+}
+
+bool PhysicsWorld::colliderEnabled(ColliderId id) const {
+  const ColliderSlot* c = colliders_.find(id);
+  return c != nullptr && c->enabled;
+}
+
+void PhysicsWorld::setStaticPose(ColliderId id, const Pose& world) {
+  ColliderSlot* c = colliders_.find(id);
+  if (c == nullptr || c->onBody()) return;
+  c->current = c->previous = toBullet(world) * c->local;
+  c->object->setWorldTransform(c->current);
+  c->shape->getAabb(c->current, c->boundsMin, c->boundsMax);
+  if (c->enabled) bullet_.dynamics().updateSingleAabb(c->object.get());
+}
+
+void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
+  namespace groups = collision_groups;
+  btCollisionObject* object = c.object.get();
+  c.enabled = true;
+  if (!c.onBody()) {
+    if (c.trigger) {
+      bullet_.dynamics().addCollisionObject(object, groups::kVolume, groups::kVolumeMask);
+    } else {
+      bullet_.dynamics().addCollisionObject(object, groups::kStaticSolid, groups::kStaticSolidMask);
+    }
+    // Asleep, a static object costs nothing per step; it still meets moving ones.
+    object->forceActivationState(ISLAND_SLEEPING);
+    return;
+  }
+  BodySlot& b = *bodies_.find(c.body);
+  // Tracking starts here: the collider has swept nothing yet.
+  c.current = c.previous = b.body->getWorldTransform() * c.local;
+  object->setWorldTransform(c.current);
+  c.shape->getAabb(c.current, c.boundsMin, c.boundsMax);
+  if (!c.trigger) {
+    b.compound->addChildShape(c.local, c.shape.get());
+    refreshMass(b);
+  }
+  // The ghost takes no part in the simulation; we set its bounds ourselves.
+  object->forceActivationState(DISABLE_SIMULATION);
+  bullet_.dynamics().addCollisionObject(object, c.trigger ? groups::kTriggerMoverGroup : groups::kMover,
+                                        c.trigger ? groups::kTriggerMoverMask : groups::kSolidMoverMask);
+  movers_.push_back(id.index);
+}
+
+void PhysicsWorld::detach(ColliderId id, ColliderSlot& c) {
+  if (!c.enabled) return;
+  c.enabled = false;
+  bullet_.dynamics().removeCollisionObject(c.object.get());
+  if (c.onBody()) {
+    BodySlot& b = *bodies_.find(c.body);
+    if (!c.trigger) {
+      b.compound->removeChildShape(c.shape.get());
+      refreshMass(b);
+    }
+    c.inside.clear();
+    eraseValue(movers_, id.index);
+  }
+  // Whoever was inside this volume forgets it, silently.
+  if (c.trigger) {
+    for (std::uint32_t index : movers_) eraseValue(colliders_.at(index).inside, id);
+  }
+}
+
+void PhysicsWorld::refreshMass(BodySlot& b) {
+  btVector3 inertia(0, 0, 0);
+  if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(b.mass, inertia);
+  b.body->setMassProps(b.mass, inertia);
+  b.body->updateInertiaTensor();
+}
+
+}  // namespace plat

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/physics/BodyDesc.hpp"
+#include "platform/physics/BodySlot.hpp"
+#include "platform/physics/BulletWorld.hpp"
+#include "platform/physics/ColliderDesc.hpp"
+#include "platform/physics/ColliderSlot.hpp"
+#include "platform/physics/PhysicsHandle.hpp"
+#include "platform/physics/Pose.hpp"
+#include "platform/physics/SlotArray.hpp"
+#include "platform/physics/TriggerEvent.hpp"
+#include "platform/physics/TriggerTracker.hpp"
+
+namespace plat {
+
+// Rigid bodies, their colliders and standalone static volumes over Bullet,
+// stepped at a fixed rate, with trigger enters and exits reported per step.
+//
+// Handles that have gone stale (their body or collider removed) are ignored by
+// every call, and read as defaults.
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // One step of dt seconds (nothing for dt <= 0). Afterwards triggerEvents()
+  // lists what entered and left trigger volumes during this step, in order.
+  void step(float dt);
+  const std::vector<TriggerEvent>& triggerEvents() const { return events_; }
+
+  // Gravity for every body that uses it; (0, -9.81, 0) to begin with.
+  void setGravity(const glm::vec3& gravity);
+  glm::vec3 gravity() const { return gravity_; }
+
+  BodyId addBody(const BodyDesc& desc);
+  // Removes the body with all its colliders; no trigger exits follow.
+  void removeBody(BodyId body);
+  bool contains(BodyId body) const { return bodies_.find(body) != nullptr; }
+
+  void setUseGravity(BodyId body, bool use);
+  bool usesGravity(BodyId body) const;
+  void setVelocity(BodyId body, const glm::vec3& velocity);
+  glm::vec3 velocity(BodyId body) const;
+  // Moving or turning a body between steps is part of its motion over the next
+  // step: the volumes it sweeps through on the way see it enter and leave.
+  void setPosition(BodyId body, const glm::vec3& position);
+  void setRotation(BodyId body, const glm::quat& rotation);
+  Pose pose(BodyId body) const;
+  // A force that acts over the next step only.
+  void addForce(BodyId body, const glm::vec3& force);
+
+  // A collider on a body; an invalid handle when the body is unknown.
+  ColliderId addCollider(BodyId body, const ColliderDesc& desc);
+  // A collider that stands alone at a world pose and never moves by itself.
+  ColliderId addStaticCollider(const Pose& world, const ColliderDesc& desc);
+  // Removing or disabling a collider gives no trigger exits; enabling it again
+  // gives an enter on the next step for every overlap that exists by then.
+  void removeCollider(ColliderId collider);
+  void setColliderEnabled(ColliderId collider, bool enabled);
+  bool colliderEnabled(ColliderId collider) const;
+  bool contains(ColliderId collider) const { return colliders_.find(collider) != nullptr; }
+  // Places a standalone collider anew (no sweep: it is simply there now).
+  void setStaticPose(ColliderId collider, const Pose& world);
+
+ private:
+  ColliderId insertCollider(ColliderSlot slot, bool enabled);
+  void attach(ColliderId id, ColliderSlot& collider);
+  void detach(ColliderId id, ColliderSlot& collider);
+  void refreshMass(BodySlot& body);
+  void followBodies();
+
+  // Bodies and colliders are declared before the Bullet world, which is thus
+  // destroyed first, while the objects it still holds exist.
+  SlotArray<BodySlot, BodyTag> bodies_;
+  ColliderSlots colliders_;
+  BulletWorld bullet_;
+  TriggerTracker tracker_;
+  std::vector<std::uint32_t> movers_;  // indices of the enabled colliders on bodies
+  std::vector<TriggerEvent> events_;
+  glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+};
+
+}  // namespace plat

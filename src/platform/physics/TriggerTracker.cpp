@@ -1,0 +1,105 @@
+#include "platform/physics/TriggerTracker.hpp"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include "platform/physics/ConvexContact.hpp"
+
+namespace plat {
+namespace {
+
+bool boundsOverlap(const ColliderSlot& a, const ColliderSlot& b) {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (a.boundsMin[axis] > b.boundsMax[axis] + kContactSlop) return false;
+    if (b.boundsMin[axis] > a.boundsMax[axis] + kContactSlop) return false;
+  }
+  return true;
+}
+
+bool contains(const std::vector<ColliderId>& ids, std::size_t count, ColliderId id) {
+  return std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(count), id) !=
+         ids.begin() + static_cast<std::ptrdiff_t>(count);
+}
+
+}  // namespace
+
+TriggerTracker::TriggerTracker() { pending_.reserve(64); }
+
+void TriggerTracker::collect(ColliderSlots& colliders, const std::vector<std::uint32_t>& movers,
+                             std::vector<TriggerEvent>& events) {
+  pending_.clear();
+  for (std::uint32_t index : movers) collectFor(colliders, index);
+  std::sort(pending_.begin(), pending_.end(), [](const TimedEvent& a, const TimedEvent& b) {
+    return a.time != b.time ? a.time < b.time : a.order < b.order;
+  });
+  for (const TimedEvent& e : pending_) events.push_back(e.event);
+}
+
+void TriggerTracker::collectFor(ColliderSlots& colliders, std::uint32_t moverIndex) {
+  ColliderSlot& mover = colliders.at(moverIndex);
+  const ColliderId moverId = colliders.handleAt(moverIndex);
+  const btGhostObject* ghost = btGhostObject::upcast(mover.object.get());
+  const std::size_t known = mover.inside.size();
+
+  // Volumes the mover was not in: it may have entered, or passed right through.
+  for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
+    const auto volumeIndex = static_cast<std::uint32_t>(ghost->getOverlappingObject(i)->getUserIndex());
+    const ColliderSlot& volume = colliders.at(volumeIndex);
+    if (!volume.trigger) continue;
+    if (volume.onBody()) {
+      if (volume.body == mover.body) continue;
+      // Two triggers on bodies see each other from both ghosts: one of them judges.
+      if (mover.trigger && moverIndex > volumeIndex) continue;
+    }
+    const ColliderId volumeId = colliders.handleAt(volumeIndex);
+    if (contains(mover.inside, known, volumeId)) continue;
+    if (!boundsOverlap(mover, volume)) continue;
+    if (judge(moverId, mover, volumeId, volume, false)) mover.inside.push_back(volumeId);
+  }
+
+  // Volumes it was in: it may have left. Those are judged even when the
+  // broadphase has dropped the pair already.
+  for (std::size_t i = 0; i < known; ++i) {
+    const ColliderSlot* volume = colliders.find(mover.inside[i]);
+    if (volume == nullptr || !judge(moverId, mover, mover.inside[i], *volume, true)) mover.inside[i] = ColliderId{};
+  }
+  mover.inside.erase(std::remove(mover.inside.begin(), mover.inside.end(), ColliderId{}), mover.inside.end());
+}
+
+bool TriggerTracker::judge(ColliderId moverId, const ColliderSlot& mover, ColliderId volumeId,
+                           const ColliderSlot& volume, bool wasInside) {
+  const bool isInside = shapesTouch(*mover.shape, mover.current, *volume.shape, volume.current);
+  if (wasInside && isInside) return true;
+
+  const ShapeMotion moverForward{mover.shape.get(), mover.previous, mover.current};
+  const ShapeMotion volumeForward{volume.shape.get(), volume.previous, volume.current};
+  const ShapeMotion moverBackward{mover.shape.get(), mover.current, mover.previous};
+  const ShapeMotion volumeBackward{volume.shape.get(), volume.current, volume.previous};
+  // Sweeping back from the end of the step finds the moment of leaving.
+  const auto exitTime = [&](float otherwise) { return 1.0f - firstTouch(moverBackward, volumeBackward).value_or(1.0f - otherwise); };
+
+  if (wasInside) {
+    record(exitTime(1.0f), TriggerPhase::Exit, volumeId, moverId);
+    return false;
+  }
+  // Not known to be inside: already there at the start (a volume switched back
+  // on, or a collider that has just appeared), coming in, or passing through.
+  std::optional<float> enterTime;
+  if (shapesTouch(*mover.shape, mover.previous, *volume.shape, volume.previous)) {
+    enterTime = 0.0f;
+  } else {
+    enterTime = firstTouch(moverForward, volumeForward);
+  }
+  if (!enterTime && isInside) enterTime = 1.0f;
+  if (!enterTime) return false;
+  record(*enterTime, TriggerPhase::Enter, volumeId, moverId);
+  if (!isInside) record(std::max(*enterTime, exitTime(*enterTime)), TriggerPhase::Exit, volumeId, moverId);
+  return isInside;
+}
+
+void TriggerTracker::record(float time, TriggerPhase phase, ColliderId volume, ColliderId mover) {
+  pending_.push_back({time, static_cast<std::uint32_t>(pending_.size()), {phase, volume, mover}});
+}
+
+}  // namespace plat

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Component.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/scene/FieldTraits.hpp"
+
+namespace plat {
+
+class SceneContext;
+
+struct FieldInfo {
+  std::string name;
+  // Checks a value without touching any object (runs on the loading thread);
+  // returns an error message, or empty when the value is usable.
+  std::function<std::string(const nlohmann::json&, const class ComponentRegistry&)> check;
+  std::function<void(Component&, const nlohmann::json&, SceneContext&)> apply;
+  // References to other objects: the paths the value names, checked against the scene.
+  std::function<void(const nlohmann::json&, std::vector<std::string>&)> referencedPaths;
+};
+
+struct MethodInfo {
+  std::string name;
+  const struct ComponentType* owner = nullptr;
+  std::function<void(Component&)> call;
+};
+
+struct ComponentType {
+  std::string name;
+  std::function<std::unique_ptr<Component>()> create;
+  // The first component of this type on an object, or null.
+  std::function<Component*(const GameObject&)> findOn;
+  std::vector<FieldInfo> fields;
+  std::vector<std::unique_ptr<MethodInfo>> methods;
+
+  const FieldInfo* field(std::string_view n) const {
+    for (const auto& f : fields)
+      if (f.name == n) return &f;
+    return nullptr;
+  }
+  const MethodInfo* method(std::string_view n) const {
+    for (const auto& m : methods)
+      if (m->name == n) return m.get();
+    return nullptr;
+  }
+};
+
+// Maps the type names used in scene files to component factories, their
+// editor-set fields and the operations that controls and animation events call.
+//
+//   registry.add<AviaoMovimento>("AviaoMovimento")
+//       .field("velInclinacao", &AviaoMovimento::velInclinacao)
+//       .field("gameOver1", &AviaoMovimento::gameOver1)   // a Text* reference
+//       .method("Continuar", &AviaoMovimento::Continuar);
+class ComponentRegistry {
+ public:
+  template <typename T>
+  class Builder {
+   public:
+    explicit Builder(ComponentType& type) : type_(&type) {}
+
+    template <typename F>
+    Builder& field(std::string name, F T::*member) {
+      FieldInfo f;
+      f.name = std::move(name);
+      f.check = [](const nlohmann::json& v, const ComponentRegistry& r) { return FieldTraits<F>::check(v, r); };
+      f.apply = [member](Component& c, const nlohmann::json& v, SceneContext& ctx) {
+        FieldTraits<F>::apply(static_cast<T&>(c).*member, v, ctx);
+      };
+      f.referencedPaths = [](const nlohmann::json& v, std::vector<std::string>& out) {
+        FieldTraits<F>::referencedPaths(v, out);
+      };
+      type_->fields.push_back(std::move(f));
+      return *this;
+    }
+
+    // A field set through a setter (for values a component must react to). References
+    // to other objects cannot be properties: they are set after the scene exists.
+    template <typename F>
+    Builder& property(std::string name, void (T::*setter)(F)) {
+      using V = std::remove_cvref_t<F>;
+      static_assert(!FieldTraits<V>::kReference, "references are fields, not properties");
+      FieldInfo f;
+      f.name = std::move(name);
+      f.check = [](const nlohmann::json& v, const ComponentRegistry& r) { return FieldTraits<V>::check(v, r); };
+      f.apply = [setter](Component& c, const nlohmann::json& v, SceneContext& ctx) {
+        V value{};
+        FieldTraits<V>::apply(value, v, ctx);
+        (static_cast<T&>(c).*setter)(value);
+      };
+      f.referencedPaths = [](const nlohmann::json& v, std::vector<std::string>& out) {
+        FieldTraits<V>::referencedPaths(v, out);
+      };
+      type_->fields.push_back(std::move(f));
+      return *this;
+    }
+
+    Builder& method(std::string name, void (T::*op)()) {
+      auto m = std::make_unique<MethodInfo>();
+      m->name = std::move(name);
+      m->owner = type_;
+      m->call = [op](Component& c) { (static_cast<T&>(c).*op)(); };
+      type_->methods.push_back(std::move(m));
+      return *this;
+    }
+
+   private:
+    ComponentType* type_;
+  };
+
+  template <typename T>
+  Builder<T> add(std::string name) {
+    auto type = std::make_unique<ComponentType>();
+    type->name = std::move(name);
+    type->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    type->findOn = [](const GameObject& o) -> Component* { return o.getComponent<T>(); };
+    types_.push_back(std::move(type));
+    return Builder<T>(*types_.back());
+  }
+
+  const ComponentType* find(std::string_view name) const {
+    for (const auto& t : types_)
+      if (t->name == name) return t.get();
+    return nullptr;
+  }
+
+ private:
+  std::vector<std::unique_ptr<ComponentType>> types_;
+};
+
+}  // namespace plat

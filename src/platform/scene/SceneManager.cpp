@@ -1,0 +1,84 @@
+#include "platform/scene/SceneManager.hpp"
+
+#include "platform/app/Log.hpp"
+#include "platform/core/World.hpp"
+#include "platform/scene/SceneBuilder.hpp"
+#include "platform/scene/SceneError.hpp"
+
+namespace plat {
+
+SceneManager::SceneManager(World& world, const ComponentRegistry& registry, AssetCache& assets,
+                           std::filesystem::path assetsRoot)
+    : world_(&world), registry_(&registry), assets_(&assets), root_(std::move(assetsRoot)) {}
+
+SceneManager::~SceneManager() {
+  if (worker_.joinable()) worker_.join();
+}
+
+std::filesystem::path SceneManager::sceneFile(const std::string& name) const {
+  return root_ / "scenes" / (name + ".json");
+}
+
+std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
+  if (pending_) finishPending(false);
+  pending_ = std::make_shared<SceneLoad>(name);
+  workerDone_ = false;
+  result_.reset();
+  error_.clear();
+  const std::filesystem::path file = sceneFile(name);
+  const std::filesystem::path prefabs = root_ / "prefabs";
+  SceneLoad* load = pending_.get();
+  auto work = [this, file, prefabs, load] {
+    try {
+      result_ = SceneFile::read(file, prefabs, *registry_, &load->progress_);
+    } catch (const SceneError& e) {
+      error_ = e.what();
+    }
+    workerDone_ = true;
+  };
+#if defined(AIRRACE_NO_THREADS)
+  work();
+#else
+  worker_ = std::thread(work);
+#endif
+  return pending_;
+}
+
+void SceneManager::finishPending(bool apply) {
+  if (worker_.joinable()) worker_.join();
+  std::shared_ptr<SceneLoad> load = std::move(pending_);
+  pending_.reset();
+  if (!error_.empty()) {
+    log::error("scene \"" + load->sceneName() + "\" not loaded: " + error_);
+    load->failed_ = true;
+  } else if (apply && result_) {
+    replaceWith(*result_, load->sceneName());
+  }
+  result_.reset();
+  load->progress_ = 1.0f;
+  load->done_ = true;
+}
+
+void SceneManager::poll() {
+  if (pending_ && workerDone_.load()) finishPending(true);
+}
+
+bool SceneManager::loadNow(const std::string& name) {
+  if (pending_) finishPending(false);
+  try {
+    const SceneFile file = SceneFile::read(sceneFile(name), root_ / "prefabs", *registry_);
+    replaceWith(file, name);
+    return true;
+  } catch (const SceneError& e) {
+    log::error("scene \"" + name + "\" not loaded: " + e.what());
+    return false;
+  }
+}
+
+void SceneManager::replaceWith(const SceneFile& file, const std::string& name) {
+  world_->destroySceneObjects();
+  active_ = name;
+  buildScene(file, *world_, *registry_, *assets_);
+}
+
+}  // namespace plat

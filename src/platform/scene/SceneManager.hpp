@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/scene/SceneFile.hpp"
+#include "platform/scene/SceneLoad.hpp"
+
+namespace plat {
+
+class AssetCache;
+class ComponentRegistry;
+class World;
+
+// Loads scenes by name from <assets>/scenes/NAME.json. A background load reads and
+// checks the file on a thread; the frame polls it once, at its start, and when it is
+// ready the new scene replaces every object not kept across loads. A file that
+// fails to load leaves the running scene untouched and logs why.
+class SceneManager {
+ public:
+  SceneManager(World& world, const ComponentRegistry& registry, AssetCache& assets, std::filesystem::path assetsRoot);
+  ~SceneManager();
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
+
+  // Starts a background load in single mode. A load already running is finished
+  // first (its result is discarded in favour of the new request).
+  std::shared_ptr<SceneLoad> loadAsync(const std::string& name);
+  // Loads and replaces now; false (and a log line) when the file cannot be used.
+  bool loadNow(const std::string& name);
+
+  // The frame's poll: completes a finished background load.
+  void poll();
+
+  const std::string& activeSceneName() const { return active_; }
+  bool loading() const { return pending_ != nullptr; }
+
+ private:
+  std::filesystem::path sceneFile(const std::string& name) const;
+  void replaceWith(const SceneFile& file, const std::string& name);
+  void finishPending(bool apply);
+
+  World* world_;
+  const ComponentRegistry* registry_;
+  AssetCache* assets_;
+  std::filesystem::path root_;
+  std::string active_;
+
+  std::shared_ptr<SceneLoad> pending_;
+  std::thread worker_;
+  std::atomic<bool> workerDone_{false};
+  std::optional<SceneFile> result_;
+  std::string error_;
+};
+
+}  // namespace plat

@@ -1,0 +1,43 @@
+#include "race/VirarAviao.hpp"
+
+#include <cmath>
+
+#include "platform/core/Engine.hpp"
+#include "state/GameState.hpp"
+
+namespace race {
+
+void VirarAviao::DecidirSwipe(glm::vec2 fim) const {
+  auto& s = state::shared();
+  const float dx = fim.x - touchOrigin.x;
+  const float dy = fim.y - touchOrigin.y;
+  if (s.Inicio.inverterS) {
+    if (std::abs(dx) < std::abs(dy)) s.AviaoMovimento.mov = dy > 0.0f ? -1.0f : 1.0f;
+  } else {
+    if (std::abs(dx) > std::abs(dy)) s.AviaoMovimento.mov = dx > 0.0f ? 1.0f : -1.0f;
+  }
+}
+
+void VirarAviao::onPointerDown(const plat::PointerEvent&) { state::shared().VirarAviao.inclinando = true; }
+
+void VirarAviao::onPointerUp(const plat::PointerEvent&) {
+  state::shared().VirarAviao.inclinando = false;
+  const plat::Input& input = engine().input();
+  if (input.touchCount() > 0) DecidirSwipe(input.touch(0).position);
+}
+
+void VirarAviao::lateUpdate() {
+  const plat::Input& input = engine().input();
+  if (input.touchCount() == 0 || !state::shared().VirarAviao.inclinando) return;
+  for (int i = 0; i < input.touchCount(); ++i) {
+    const plat::Touch& t = input.touch(i);
+    if (t.phase == plat::TouchPhase::Began) {
+      myTouch = t;
+      touchOrigin = t.position;
+    } else if (t.phase == plat::TouchPhase::Ended) {
+      DecidirSwipe(t.position);
+    }
+  }
+}
+
+}  // namespace race

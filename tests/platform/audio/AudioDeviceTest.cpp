@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/app/Log.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/audio/AudioTestSignals.hpp"
+#include "platform/audio/AudioVoice.hpp"
+
+namespace {
+
+constexpr std::string_view kSilentLine = "Audio: no sound device, the game plays silently";
+
+int silentLines(const plat::log::Capture& log) {
+  int count = 0;
+  for (const auto& line : log.lines())
+    if (line.text == kSilentLine) ++count;
+  return count;
+}
+
+// The tests run with ALSOFT_DRIVERS=null: the default device is OpenAL's null one.
+TEST(AudioDevice, TheNullDeviceIsSilentAndSaysSoOnce) {
+  const char* drivers = std::getenv("ALSOFT_DRIVERS");
+  if (!drivers || std::string_view(drivers) != "null") GTEST_SKIP() << "needs ALSOFT_DRIVERS=null";
+  plat::log::Capture log;
+  plat::AudioDevice device;
+  EXPECT_EQ(device.output(), plat::AudioDevice::Output::Silent);
+  EXPECT_TRUE(device.hasContext());
+  EXPECT_EQ(silentLines(log), 1);
+
+  const auto clip = plat::AudioClip::fromPcm(device, "engine", audiotest::sine(100.0, 1.0)).clip;
+  plat::AudioVoice voice(device);
+  voice.setClip(clip);
+  voice.setLooping(true);
+  voice.play();
+  EXPECT_TRUE(voice.isPlaying());
+  device.pause();
+  EXPECT_TRUE(device.isPaused());
+  device.resume();
+  EXPECT_FALSE(device.isPaused());
+  EXPECT_TRUE(voice.isPlaying());
+}
+
+// A device that will not open leaves the game on the silent fallback, whose
+// clock runs on the frame time it is given, so one-shots still end.
+TEST(AudioDevice, WithoutASoundDeviceTheSilentFallbackKeepsTime) {
+  plat::log::Capture log;
+  plat::AudioDevice device("no such sound device");
+  ASSERT_EQ(device.output(), plat::AudioDevice::Output::Silent);
+  ASSERT_TRUE(device.hasContext());
+  EXPECT_EQ(silentLines(log), 1);
+
+  const auto clip = plat::AudioClip::fromPcm(device, "splash", audiotest::sine(300.0, 0.1)).clip;
+  plat::AudioVoice voice(device);
+  voice.setClip(clip);
+  voice.play();
+  for (int frame = 0; frame < 3; ++frame) device.update(1.0 / 60.0);
+  EXPECT_TRUE(voice.isPlaying());
+  EXPECT_NEAR(voice.position(), 0.05f, 0.002f);
+
+  device.pause();
+  device.update(1.0);
+  EXPECT_TRUE(voice.isPlaying());
+  device.resume();
+  for (int frame = 0; frame < 4; ++frame) device.update(1.0 / 60.0);
+  EXPECT_FALSE(voice.isPlaying());
+  EXPECT_EQ(silentLines(log), 1);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "support/TestEngine.hpp"
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public plat::Behaviour {
+ public:
+  std::string id;
+  void awake() override { note("awake"); }
+  void onEnable() override { note("enable"); }
+  void onDisable() override { note("disable"); }
+  void start() override { note("start"); }
+  void fixedUpdate() override { note("fixed"); }
+  void update() override { note("update"); }
+  void lateUpdate() override {
+    note("late");
+  }
+  void onDestroy() override { note("destroy"); }
+
+  plat::Sequence Waiter() {
+    note("seq:first");
+    co_await plat::nextFrame();
+    note("seq:resumed");
+  }
+
+ private:
+  void note(const char* what) { journal->push_back(id + ":" + what); }
+};
+
+class FrameOrderTest : public ::testing::Test {
+ protected:
+  FrameOrderTest() : engine(testsupport::optionsIn(temp), plat::ComponentRegistry{}) { journal = &log; }
+  ~FrameOrderTest() override { journal = nullptr; }
+
+  Recorder& add(const std::string& id) {
+    auto r = std::make_unique<Recorder>();
+    r->id = id;
+    return static_cast<Recorder&>(engine.world().createObject(id).attach(std::move(r)));
+  }
+  std::vector<std::string> frame(double dt) {
+    log.clear();
+    engine.frame(dt);
+    return log;
+  }
+
+  testsupport::TempFolder temp;
+  std::vector<std::string> log;
+  plat::Engine engine;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(FrameOrderTest, HooksRunInTheFrameOrderOverUnevenFrames) {
+  add("a");
+  add("b");
+  // Attached to an active object outside a scene build: wakes at once.
+  EXPECT_EQ(log, (Lines{"a:awake", "a:enable", "b:awake", "b:enable"}));
+
+  // 10 ms: not enough for a fixed step; start runs before the first update.
+  EXPECT_EQ(frame(0.010), (Lines{"a:start", "b:start", "a:update", "b:update", "a:late", "b:late"}));
+  // 35 ms more: 45 ms accumulated, two fixed steps, each for every behaviour in turn.
+  EXPECT_EQ(frame(0.035),
+            (Lines{"a:fixed", "b:fixed", "a:fixed", "b:fixed", "a:update", "b:update", "a:late", "b:late"}));
+  // 5 ms more: 10 ms accumulated, no step.
+  EXPECT_EQ(frame(0.005), (Lines{"a:update", "b:update", "a:late", "b:late"}));
+  EXPECT_EQ(engine.time().frameCount(), 3u);
+}
+
+TEST_F(FrameOrderTest, TimeScaleZeroRunsNoFixedStepButEveryUpdate) {
+  add("a");
+  frame(0.02);
+  engine.time().setTimeScale(0.0f);
+  EXPECT_EQ(frame(0.5), (Lines{"a:update", "a:late"}));
+  EXPECT_FLOAT_EQ(engine.time().deltaTime(), 0.0f);
+  EXPECT_FLOAT_EQ(engine.time().unscaledDeltaTime(), 0.5f);
+  engine.time().setTimeScale(1.0f);
+  EXPECT_EQ(frame(0.02), (Lines{"a:fixed", "a:update", "a:late"}));
+}
+
+TEST_F(FrameOrderTest, SequencesResumeAfterUpdatesAndBeforeLateUpdates) {
+  Recorder& a = add("a");
+  frame(0.005);
+  log.clear();
+  a.startSequence(a.Waiter());
+  EXPECT_EQ(log, (Lines{"a:seq:first"}));
+  EXPECT_EQ(frame(0.005), (Lines{"a:update", "a:seq:resumed", "a:late"}));
+}
+
+TEST_F(FrameOrderTest, DeactivationDisablesAndDestructionWaitsForTheEndOfTheFrame) {
+  Recorder& a = add("a");
+  frame(0.01);
+  log.clear();
+  a.gameObject().setActive(false);
+  EXPECT_EQ(log, (Lines{"a:disable"}));
+  EXPECT_EQ(frame(0.01), Lines{});
+  a.gameObject().setActive(true);
+  EXPECT_EQ(frame(0.01), (Lines{"a:update", "a:late"}));
+
+  log.clear();
+  plat::GameObject& obj = a.gameObject();
+  const auto alive = obj.aliveToken();
+  engine.world().destroy(obj);
+  EXPECT_EQ(log, (Lines{"a:disable"}));
+  EXPECT_TRUE(*alive) << "memory stays until the frame ends";
+  EXPECT_EQ(engine.world().find("a"), nullptr);
+  EXPECT_EQ(frame(0.01), (Lines{"a:destroy"}));
+  EXPECT_FALSE(*alive);
+}
+
+TEST_F(FrameOrderTest, ABehaviourActivatedInUpdateStartsBeforeItsFirstUpdateThatFrame) {
+  struct Activator : plat::Behaviour {
+    plat::GameObject* target = nullptr;
+    void update() override {
+      if (target != nullptr) target->setActive(true);
+    }
+  };
+  plat::GameObject& late = engine.world().createObject("late");
+  late.setActive(false);
+  auto r = std::make_unique<Recorder>();
+  r->id = "late";
+  late.attach(std::move(r));
+  engine.world().createObject("activator").addComponent<Activator>().target = &late;
+  frame(0.005);
+  EXPECT_EQ(log, (Lines{"late:awake", "late:enable"}));
+  EXPECT_EQ(frame(0.005), (Lines{"late:start", "late:update", "late:late"}));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "support/TestEngine.hpp"
+
+namespace {
+
+class Script : public plat::Behaviour {
+ public:
+  std::vector<std::string> notes;
+  bool holding = true;
+
+  plat::Sequence Scaled(double s, std::string tag) {
+    notes.push_back(tag + ":begin");
+    co_await plat::waitSeconds(s);
+    notes.push_back(tag + ":end");
+  }
+  plat::Sequence Real(double s, std::string tag) {
+    notes.push_back(tag + ":begin");
+    co_await plat::waitRealSeconds(s);
+    notes.push_back(tag + ":end");
+  }
+  plat::Sequence Hold() {
+    co_await plat::waitWhile([this] { return holding; });
+    notes.push_back("released");
+  }
+  // Repeats by starting a fresh run of itself, as the game's countdowns do.
+  plat::Sequence Countdown(int n) {
+    notes.push_back(std::to_string(n));
+    co_await plat::waitSeconds(1.0);
+    if (n > 1) startSequence(Countdown(n - 1), "Countdown");
+  }
+};
+
+class SequenceTest : public ::testing::Test {
+ protected:
+  SequenceTest() : engine(testsupport::optionsIn(temp), plat::ComponentRegistry{}) {
+    script = &engine.world().createObject("s").addComponent<Script>();
+    engine.frame(0.0);
+  }
+  void run(int frames, double dt) {
+    for (int i = 0; i < frames; ++i) engine.frame(dt);
+  }
+
+  testsupport::TempFolder temp;
+  plat::Engine engine;
+  Script* script = nullptr;
+};
+
+using Notes = std::vector<std::string>;
+
+TEST_F(SequenceTest, FirstStepRunsAtOnceAndAScaledWaitEndsOnTheFrameItsTimeIsReached) {
+  script->startSequence(script->Scaled(0.1, "a"));
+  EXPECT_EQ(script->notes, Notes{"a:begin"});
+  run(4, 0.025);  // 0.1 s exactly after four frames
+  EXPECT_EQ(script->notes, (Notes{"a:begin", "a:end"}));
+}
+
+TEST_F(SequenceTest, ScaledWaitsStandStillAtTimeScaleZeroWhileRealWaitsComplete) {
+  script->startSequence(script->Scaled(0.2, "scaled"));
+  script->startSequence(script->Real(0.2, "real"));
+  engine.time().setTimeScale(0.0f);
+  run(20, 0.02);
+  EXPECT_EQ(script->notes, (Notes{"scaled:begin", "real:begin", "real:end"}));
+  engine.time().setTimeScale(1.0f);
+  run(11, 0.02);
+  EXPECT_EQ(script->notes.back(), "scaled:end");
+}
+
+TEST_F(SequenceTest, OverlappingRunsInterleave) {
+  script->startSequence(script->Scaled(0.3, "first"));
+  run(1, 0.1);
+  script->startSequence(script->Scaled(0.1, "second"));
+  run(3, 0.1);
+  EXPECT_EQ(script->notes, (Notes{"first:begin", "second:begin", "second:end", "first:end"}));
+}
+
+TEST_F(SequenceTest, ASequenceEndsWithItsObject) {
+  script->startSequence(script->Scaled(0.1, "deactivated"));
+  script->gameObject().setActive(false);
+  EXPECT_EQ(engine.scheduler().runningCount(), 0u);
+  script->gameObject().setActive(true);
+  run(10, 0.02);
+  EXPECT_EQ(script->notes, Notes{"deactivated:begin"});
+
+  script->startSequence(script->Scaled(0.1, "destroyed"));
+  engine.world().destroy(script->gameObject());
+  EXPECT_EQ(engine.scheduler().runningCount(), 0u);
+  run(10, 0.02);
+}
+
+TEST_F(SequenceTest, StartingOnAnInactiveObjectRunsNothing) {
+  script->gameObject().setActive(false);
+  EXPECT_FALSE(script->startSequence(script->Scaled(0.1, "never")));
+  EXPECT_TRUE(script->notes.empty());
+}
+
+TEST_F(SequenceTest, WaitWhileTestsOncePerFrame) {
+  script->startSequence(script->Hold());
+  run(3, 0.02);
+  EXPECT_TRUE(script->notes.empty());
+  script->holding = false;
+  run(1, 0.02);
+  EXPECT_EQ(script->notes, Notes{"released"});
+}
+
+TEST_F(SequenceTest, StoppingByNameEndsEveryRunIncludingFreshOnes) {
+  script->startSequence(script->Countdown(5), "Countdown");
+  run(60, 0.02);  // 1.2 s: "5", then "4"
+  EXPECT_EQ(script->notes, (Notes{"5", "4"}));
+  EXPECT_TRUE(script->isSequenceRunning("Countdown"));
+  script->stopSequences("Countdown");
+  EXPECT_FALSE(script->isSequenceRunning("Countdown"));
+  run(200, 0.02);
+  EXPECT_EQ(script->notes, (Notes{"5", "4"}));
+}
+
+TEST_F(SequenceTest, FramesAreRecycledInSteadyPlay) {
+  for (int i = 0; i < 50; ++i) {
+    script->startSequence(script->Scaled(0.02, "x"));
+    run(2, 0.02);
+  }
+  EXPECT_LE(engine.sequencePool().blocksAllocated(), 2u);
+}
+
+}  // namespace

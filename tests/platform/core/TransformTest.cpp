@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Math.hpp"
+#include "support/TestEngine.hpp"
+
+namespace {
+
+constexpr float kEps = 1e-4f;
+
+void expectNear(const glm::vec3& a, const glm::vec3& b, float eps = kEps) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class TransformTest : public ::testing::Test {
+ protected:
+  TransformTest() : engine(testsupport::optionsIn(temp), plat::ComponentRegistry{}) {}
+  plat::Transform& make(const char* name, plat::GameObject* parent = nullptr) {
+    return engine.world().createObject(name, parent).transform();
+  }
+  testsupport::TempFolder temp;
+  plat::Engine engine;
+};
+
+TEST_F(TransformTest, HeadingNinetyAboutYPointsForwardAlongPlusX) {
+  plat::Transform& t = make("plane");
+  t.setEulerAngles({0, 90, 0});
+  expectNear(t.forward(), {1, 0, 0});
+  expectNear(t.eulerAngles(), {0, 90, 0});
+}
+
+TEST_F(TransformTest, PositiveRotationAboutOwnXLowersTheNose) {
+  plat::Transform& t = make("plane");
+  t.setEulerAngles({0, 90, 0});
+  t.rotateSelf({1.7f, 0, 0});
+  EXPECT_NEAR(t.eulerAngles().x, 1.7f, kEps);
+  EXPECT_LT(t.forward().y, 0.0f);
+  EXPECT_NEAR(t.forward().y, -std::sin(glm::radians(1.7f)), kEps);
+  EXPECT_NEAR(t.eulerAngles().y, 90.0f, kEps);
+}
+
+TEST_F(TransformTest, NoseUpReadsBackInZeroTo360) {
+  plat::Transform& t = make("plane");
+  t.setEulerAngles({0, 90, 0});
+  t.rotateSelf({-20.0f, 0, 0});
+  EXPECT_NEAR(t.eulerAngles().x, 340.0f, 1e-3f);
+  EXPECT_GT(t.forward().y, 0.0f);
+}
+
+TEST_F(TransformTest, EulerAnglesRoundTripInZXYOrder) {
+  const glm::vec3 cases[] = {{10, 20, 30}, {350, 90, 0}, {45, 270, 5}, {0, 0, 180}, {80, 10, 300}};
+  for (const auto& e : cases) expectNear(plat::quatToEuler(plat::eulerToQuat(e)), e, 2e-3f);
+}
+
+TEST_F(TransformTest, ChildrenFollowTheirParent) {
+  plat::Transform& root = make("root");
+  plat::Transform& child = make("child", &root.gameObject());
+  child.setLocalPosition({0, 0, 10});
+  root.setPosition({100, 5, 0});
+  root.setEulerAngles({0, 90, 0});
+  expectNear(child.position(), {110, 5, 0});
+  child.setPosition({100, 5, 250});
+  expectNear(child.localPosition(), {-250, 0, 0}, 1e-3f);
+}
+
+TEST_F(TransformTest, ProjectionAndInterpolation) {
+  expectNear(plat::project({3, 4, 5}, {2, 0, 0}), {3, 0, 0});
+  expectNear(plat::project({3, 4, 5}, {0, 0, 0}), {0, 0, 0});
+  expectNear(plat::lerp(glm::vec3(0), glm::vec3(10, 20, 30), 0.25f), {2.5f, 5, 7.5f});
+  EXPECT_FLOAT_EQ(plat::wrapDegrees(-20.0f), 340.0f);
+  EXPECT_FLOAT_EQ(plat::wrapDegrees(720.0f), 0.0f);
+}
+
+}  // namespace
