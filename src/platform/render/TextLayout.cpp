@@ -23,26 +23,34 @@ SizeChoice chooseSize(float size) {
 
 bool drawsNothing(char32_t c) { return c < 0x20 || c == 0x7F; }
 
-float lineWidth(Font& font, std::u32string_view line, SizeChoice size) {
+// Calls each(code point) for every code point of one line of UTF-8.
+template <typename Each>
+void forEachCodepoint(std::string_view line, Each&& each) {
+  std::size_t position = 0;
+  while (position < line.size()) each(nextCodepoint(line, position));
+}
+
+float lineWidth(Font& font, std::string_view line, SizeChoice size) {
   float pen = 0.0f;
   const Font::Glyph* previous = nullptr;
-  for (const char32_t c : line) {
-    if (drawsNothing(c)) continue;
+  forEachCodepoint(line, [&](char32_t c) {
+    if (drawsNothing(c)) return;
     const Font::Glyph& glyph = font.glyph(c, size.raster);
     if (previous != nullptr) pen += font.kerning(*previous, glyph, size.raster);
     pen += glyph.advance;
     previous = &glyph;
-  }
+  });
   return pen * size.scale;
 }
 
+// A '\n' byte is never part of a longer UTF-8 sequence, so lines split on bytes.
 template <typename EachLine>
-void forEachLine(std::u32string_view text, EachLine&& each) {
+void forEachLine(std::string_view text, EachLine&& each) {
   std::size_t start = 0;
   for (;;) {
-    const std::size_t end = text.find(U'\n', start);
-    each(text.substr(start, end == std::u32string_view::npos ? std::u32string_view::npos : end - start));
-    if (end == std::u32string_view::npos) return;
+    const std::size_t end = text.find('\n', start);
+    each(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return;
     start = end + 1;
   }
 }
@@ -53,16 +61,15 @@ void layoutText(Font& font, const TextLabel& label, std::vector<GlyphQuad>& out)
   const SizeChoice size = chooseSize(label.size);
   if (size.scale <= 0.0f) return;
   const Font::Metrics metrics = font.metrics(size.raster);
-  const std::u32string text = decodeUtf8(label.text);
   float baseline = label.position.y + metrics.ascender * size.scale;
-  forEachLine(text, [&](std::u32string_view line) {
+  forEachLine(label.text, [&](std::string_view line) {
     const float width = lineWidth(font, line, size);
     float pen = label.position.x;
     if (label.align == TextAlign::Centre) pen -= width * 0.5f;
     if (label.align == TextAlign::Right) pen -= width;
     const Font::Glyph* previous = nullptr;
-    for (const char32_t c : line) {
-      if (drawsNothing(c)) continue;
+    forEachCodepoint(line, [&](char32_t c) {
+      if (drawsNothing(c)) return;
       const Font::Glyph& glyph = font.glyph(c, size.raster);
       if (previous != nullptr) pen += font.kerning(*previous, glyph, size.raster) * size.scale;
       if (glyph.atlas.width > 0.0f) {
@@ -73,7 +80,7 @@ void layoutText(Font& font, const TextLabel& label, std::vector<GlyphQuad>& out)
       }
       pen += glyph.advance * size.scale;
       previous = &glyph;
-    }
+    });
     baseline += metrics.lineHeight * size.scale;
   });
 }
@@ -82,8 +89,7 @@ float measureText(Font& font, std::string_view text, float size) {
   const SizeChoice choice = chooseSize(size);
   if (choice.scale <= 0.0f) return 0.0f;
   float widest = 0.0f;
-  const std::u32string decoded = decodeUtf8(text);
-  forEachLine(decoded, [&](std::u32string_view line) { widest = std::max(widest, lineWidth(font, line, choice)); });
+  forEachLine(text, [&](std::string_view line) { widest = std::max(widest, lineWidth(font, line, choice)); });
   return widest;
 }
 

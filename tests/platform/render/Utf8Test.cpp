@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
-using plat::gfx::decodeUtf8;
+std::u32string decode(std::string_view bytes) {
+  std::u32string out;
+  std::size_t position = 0;
+  while (position < bytes.size()) out.push_back(plat::gfx::nextCodepoint(bytes, position));
+  return out;
+}
 
 TEST(Utf8, DecodesEveryLengthAndReplacesEachMalformedSequenceOnce) {
   constexpr char32_t bad = plat::gfx::replacementCharacter;
@@ -28,7 +35,7 @@ TEST(Utf8, DecodesEveryLengthAndReplacesEachMalformedSequenceOnce) {
       {"empty", "", U""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(decodeUtf8(c.bytes), c.expected) << c.what;
+    EXPECT_EQ(decode(c.bytes), c.expected) << c.what;
   }
 }
 
