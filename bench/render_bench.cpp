@@ -175,16 +175,17 @@ void BM_RaceFrame(benchmark::State& state) {
   DrawCounter counter;
   frame.draw(r, counter);  // rasterises the label's glyphs and sizes the buffers
   finishFrame(r);
-  const std::uint64_t allocationsBefore = bench::allocationCount();
+  std::uint64_t allocations = 0;
   for (auto _ : state) {
+    const std::uint64_t before = bench::allocationCount();
     counter.reset();
     frame.draw(r, counter);
     finishFrame(r);
+    allocations += bench::allocationCount() - before;
   }
   state.counters["draw_calls"] = counter.drawCalls;
   state.counters["triangles"] = static_cast<double>(counter.triangles);
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RaceFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->UseRealTime();
 
