@@ -16,9 +16,11 @@ struct SizeChoice {
   float scale;
 };
 
+// A scale of 0 (no size, or not a number) draws and measures nothing.
 SizeChoice chooseSize(float size) {
-  const int raster = std::clamp(static_cast<int>(std::lround(size)), 1, Font::maxPixelSize);
-  return {raster, size > 0.0f ? size / static_cast<float>(raster) : 0.0f};
+  if (!(size > 0.0f) || !std::isfinite(size)) return {1, 0.0f};
+  const int raster = static_cast<int>(std::lround(std::clamp(size, 1.0f, static_cast<float>(Font::maxPixelSize))));
+  return {raster, size / static_cast<float>(raster)};
 }
 
 bool drawsNothing(char32_t c) { return c < 0x20 || c == 0x7F; }

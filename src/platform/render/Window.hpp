@@ -15,7 +15,7 @@ struct WindowSettings {
   bool resizable = true;
   bool vsync = true;
   // An SDL video driver to use instead of SDL's choice ("offscreen" renders with
-  // no display); empty leaves SDL_VIDEODRIVER and SDL's defaults in charge.
+  // no display); empty leaves it to SDL. SDL_VIDEODRIVER in the environment wins.
   std::string videoDriver;
 };
 

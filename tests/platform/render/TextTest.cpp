@@ -5,6 +5,7 @@
 #include "platform/render/UiBatch.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace {
@@ -106,6 +107,14 @@ TEST_F(TextTest, SizeScalesTextAndLinesStackByLineHeight) {
   EXPECT_NEAR(two.bottom - one.bottom, lineHeight(*font_, 16.0f), 1.0f);
   EXPECT_EQ(two.left, one.left) << "every line starts at the anchor";
   EXPECT_FLOAT_EQ(measureText(*font_, "Hh\nHhHh", 16.0f), measureText(*font_, "HhHh", 16.0f)) << "widest line";
+}
+
+TEST_F(TextTest, LabelsWithoutASizeDrawNothing) {
+  for (const float bad : {0.0f, -12.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(measureText(*font_, "Final 4", bad), 0.0f);
+    EXPECT_EQ(inkIn(draw({"Final 4", {10.0f, 10.0f}, bad, TextAlign::Left, glm::vec4(1.0f)})).count, 0);
+  }
 }
 
 TEST_F(TextTest, KerningTightensPairsThatNeedIt) {
