@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace plat::gfx::primitives {
 
@@ -62,6 +63,25 @@ void addCap(MeshData& mesh, float radius, float y, float normalY, int segments) 
   for (int s = 0; s < segments; ++s) {
     addFacingTriangle(mesh, centre, centre + 1 + static_cast<std::uint32_t>(s), centre + 2 + static_cast<std::uint32_t>(s));
   }
+}
+
+// A surface of revolution about y through profile points (radius, height)
+// listed bottom to top; normals follow the profile, so corners are smoothed.
+MeshData lathe(const std::vector<glm::vec2>& profile, int segments) {
+  MeshData mesh;
+  const int last = static_cast<int>(profile.size()) - 1;
+  addSurface(mesh, segments, last, [&](glm::vec2 uv) {
+    const int i = static_cast<int>(std::lround(uv.y * static_cast<float>(last)));
+    const glm::vec2 along = profile[static_cast<std::size_t>(std::min(i + 1, last))] -
+                            profile[static_cast<std::size_t>(std::max(i - 1, 0))];
+    const glm::vec2 outwards = glm::normalize(glm::vec2(along.y, -along.x));
+    const float angle = twoPi * uv.x;
+    const float x = std::cos(angle), z = std::sin(angle);
+    const glm::vec2 point = profile[static_cast<std::size_t>(i)];
+    return Vertex{{x * point.x, point.y, z * point.x}, glm::normalize(glm::vec3(x * outwards.x, outwards.y, z * outwards.x)),
+                  {}, glm::vec4(1.0f)};
+  });
+  return mesh;
 }
 
 }  // namespace
@@ -130,6 +150,31 @@ MeshData torus(float ringRadius, float tubeRadius, int ringSegments, int tubeSeg
     const glm::vec3 n = outwards * std::cos(tube) + glm::vec3(0.0f, 0.0f, std::sin(tube));
     return Vertex{outwards * ringRadius + n * tubeRadius, n, {}, glm::vec4(1.0f)};
   });
+  return mesh;
+}
+
+MeshData pylon(const PylonShape& shape, int segments) {
+  segments = std::max(segments, 3);
+  const int bands = std::max(shape.bands, 1);
+  constexpr int pointsPerBand = 6;
+  constexpr int domePoints = 8;
+  const float bottom = -shape.height * 0.5f;
+  const float columnHeight = std::max(shape.height - shape.topRadius, 0.0f);
+  std::vector<glm::vec2> profile;
+  // Each band swells a little between its seams, as inflated fabric does.
+  for (int i = 0; i <= bands * pointsPerBand; ++i) {
+    const float v = static_cast<float>(i) / static_cast<float>(bands * pointsPerBand);
+    const float taper = shape.baseRadius + (shape.topRadius - shape.baseRadius) * v;
+    const float swell = std::sin(glm::pi<float>() * static_cast<float>(i % pointsPerBand) / pointsPerBand);
+    profile.push_back({taper * (1.0f + 0.06f * swell), bottom + columnHeight * v});
+  }
+  for (int i = 1; i <= domePoints; ++i) {
+    const float angle = glm::half_pi<float>() * static_cast<float>(i) / static_cast<float>(domePoints);
+    profile.push_back({shape.topRadius * std::cos(angle), bottom + columnHeight + shape.topRadius * std::sin(angle)});
+  }
+  profile.back().x = 0.0f;
+  MeshData mesh = lathe(profile, segments);
+  addCap(mesh, shape.baseRadius, bottom, -1.0f, segments);
   return mesh;
 }
 

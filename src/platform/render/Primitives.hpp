@@ -26,6 +26,17 @@ MeshData sphere(float radius, int segments, int rings);
 // through along its z. u runs round the ring, v round the tube.
 MeshData torus(float ringRadius, float tubeRadius, int ringSegments, int tubeSegments);
 
+// An inflatable racing pylon: a tapering column of inflated bands standing on
+// the y axis from -height / 2, closed by a flat base and, at the top, a half
+// sphere of topRadius (so the column itself ends topRadius below +height / 2).
+struct PylonShape {
+  float height = 20.0f;
+  float baseRadius = 2.0f;
+  float topRadius = 1.5f;
+  int bands = 5;
+};
+MeshData pylon(const PylonShape& shape, int segments);
+
 // A flat grid in the xz plane facing +y: size.x by size.y, cells.x by cells.y
 // cells, the texture repeated uvRepeat times across it (water, scenery floors).
 MeshData grid(const glm::vec2& size, const glm::ivec2& cells, const glm::vec2& uvRepeat = glm::vec2(1.0f));

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -99,6 +100,21 @@ TEST(Primitives, TorusIsARingInTheXyPlaneFacingOutOfItsTube) {
   expectFacingOutwards(ring, tubeCentre);
   expectWatertight(ring);
   expectBounds(ring, {3.5f, 3.5f, 0.5f});
+}
+
+TEST(Primitives, PylonIsAClosedColumnWithARoundTop) {
+  const primitives::PylonShape shape{20.0f, 2.0f, 1.5f, 5};
+  const MeshData pylon = primitives::pylon(shape, 16);
+  // Outwards from the axis along the column, from the dome's centre at the top, downwards at the base.
+  const float domeCentre = shape.height * 0.5f - shape.topRadius;
+  const auto axis = [&](glm::vec3 p) { return glm::vec3(0.0f, std::clamp(p.y, -shape.height * 0.5f + 0.01f, domeCentre), 0.0f); };
+  expectFacingOutwards(pylon, axis);
+  expectWatertight(pylon);
+  const MeshData::Bounds box = pylon.bounds();
+  EXPECT_NEAR(box.low.y, -10.0f, 1e-4f);
+  EXPECT_NEAR(box.high.y, 10.0f, 1e-4f);
+  EXPECT_GT(box.high.x, shape.baseRadius) << "the bands swell past the base radius";
+  EXPECT_LT(box.high.x, shape.baseRadius * 1.1f);
 }
 
 TEST(Primitives, GridIsFlatFacesUpAndRepeatsItsTexture) {
