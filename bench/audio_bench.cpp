@@ -14,20 +14,7 @@
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/audio/AudioVoice.hpp"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Out of line, so that the optimiser does not pair an inlined malloc with the
-// free below and warn about mismatched allocation functions.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.hpp"
 
 namespace {
 
@@ -77,14 +64,14 @@ struct Scene {
 };
 
 void reportAllocations(benchmark::State& state, long before) {
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(static_cast<long>(bench::allocationCount()) - before) /
                                                       static_cast<double>(state.iterations()));
 }
 
 void BM_UpdateTwentyVoices(benchmark::State& state) {
   Scene scene;
   for (int warm = 0; warm < 20; ++warm) scene.updateVoices();
-  const long before = allocations.load();
+  const long before = static_cast<long>(bench::allocationCount());
   for (auto _ : state) benchmark::DoNotOptimize(scene.updateVoices());
   reportAllocations(state, before);
 }
@@ -96,7 +83,7 @@ void BM_UpdateAndMixTwentyVoices(benchmark::State& state) {
     scene.updateVoices();
     scene.device.render(scene.mix);
   }
-  const long before = allocations.load();
+  const long before = static_cast<long>(bench::allocationCount());
   for (auto _ : state) {
     benchmark::DoNotOptimize(scene.updateVoices());
     scene.device.render(scene.mix);

@@ -1,12 +1,19 @@
 #include "game/GameComponents.hpp"
 
+#include "gates/GateComponents.hpp"
+
 #include "platform/audio/AudioComponents.hpp"
+#include "platform/physics/PhysicsComponents.hpp"
+#include "platform/render/components/RenderComponents.hpp"
 
 namespace game {
 
 plat::ComponentRegistry makeComponentRegistry() {
   plat::ComponentRegistry registry;
   plat::registerAudioComponents(registry);
+  plat::registerPhysicsComponents(registry);
+  plat::registerRenderComponents(registry);
+  gates::registerGateComponents(registry);
   return registry;
 }
 

@@ -61,6 +61,7 @@ void Engine::frame(double realSeconds) {
     ++steps;
     time_.setInFixedStep(true);
     eachLive(world_.behaviours(), [](Behaviour& b) { b.fixedUpdate(); });
+    physics_.step(Time::kFixedDeltaTime);
     time_.setInFixedStep(false);
   }
   // Time the frame could not step is dropped rather than replayed later.

@@ -13,6 +13,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/core/World.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/physics/PhysicsScene.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/SceneManager.hpp"
 
@@ -63,6 +64,7 @@ class Engine {
   Application& application() { return application_; }
   Random& random() { return random_; }
   AudioDevice& audio() { return audio_; }
+  PhysicsScene& physics() { return physics_; }
 
  private:
   void runStarts();
@@ -77,6 +79,8 @@ class Engine {
   AssetCache assets_;
   // Outlives the world: sound sources of scene objects play on it.
   AudioDevice audio_;
+  // Outlives the world too: bodies and volumes of scene objects live in it.
+  PhysicsScene physics_;
   double fixedAccumulator_ = 0.0;
   World world_;
   SceneManager scenes_;

@@ -1,0 +1,45 @@
+#include "gates/PylonTeste.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/render/components/MeshRenderer.hpp"
+#include "state/GameState.hpp"
+
+namespace gates {
+
+void PylonTeste::start() {
+  boxcollider.clear();
+  gameObject().getComponentsInChildren<plat::BoxCollider>(boxcollider);
+  for (plat::BoxCollider* v : boxcollider) {
+    plat::GameObject* parent = v->gameObject().parent();
+    if (parent != nullptr && parent->compareTag("Circulo")) Ligar(*v, false);
+  }
+}
+
+void PylonTeste::update() {
+  const auto& a = state::shared().AviaoMovimento;
+  if (teste && (a.penalidade3 || a.penalidade4)) {
+    teste = false;
+    FecharGrupo();
+  }
+}
+
+void PylonTeste::FecharGrupo() {
+  for (plat::BoxCollider* v : boxcollider) Ligar(*v, false);
+}
+
+void PylonTeste::FecharEEscurecerGrupo() {
+  for (plat::BoxCollider* v : boxcollider) {
+    Brilho(v->gameObject().parent(), kApagado);
+    Ligar(*v, false);
+  }
+}
+
+void PylonTeste::Ligar(plat::BoxCollider& volume, bool ligado) { volume.gameObject().setActive(ligado); }
+
+void PylonTeste::Brilho(plat::GameObject* objeto, float brilho) {
+  if (objeto == nullptr) return;
+  if (auto* r = objeto->getComponent<plat::MeshRenderer>()) r->material().setFloat(plat::Material::kBrightness, brilho);
+}
+
+}  // namespace gates
