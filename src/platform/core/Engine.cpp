@@ -69,6 +69,8 @@ void Engine::frame(double realSeconds) {
   eachLive(world_.behaviours(), [](Behaviour& b) { b.update(); });
   scheduler_.resumeWaiting();
   eachLive(world_.behaviours(), [](Behaviour& b) { b.lateUpdate(); });
+  rewardedVideo().advance(time_.unscaledDeltaTime());
+  animation_.evaluate(time_);
   world_.flushDestroyed();
 }
 

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
+#include "platform/ads/HouseAd.hpp"
+#include "platform/ads/RewardedVideo.hpp"
+#include "platform/anim/AnimationSystem.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/assets/AssetCache.hpp"
@@ -43,7 +47,11 @@ class Engine {
   //  3. start() of behaviours activated since, then every update();
   //  4. waiting timed sequences resume;
   //  5. every lateUpdate();
-  //  6. objects destroyed during the frame go.
+  //  6. the rewarded video advances in real time (its result callbacks run here),
+  //     then the evaluation point: animations and state machines advance, pose their
+  //     objects and fire their events, then particle systems simulate (audio and
+  //     rendering follow);
+  //  7. objects destroyed during the frame go.
   void frame(double realSeconds);
 
   World& world() { return world_; }
@@ -57,6 +65,13 @@ class Engine {
   AssetCache& assets() { return assets_; }
   Application& application() { return application_; }
   Random& random() { return random_; }
+  AnimationSystem& animation() { return animation_; }
+
+  // The rewarded-video service: the built-in house ad unless another provider (a
+  // store's, a test's fake) was installed; installing null restores the house ad.
+  RewardedVideo& rewardedVideo() { return rewardedVideo_ ? *rewardedVideo_ : houseAd_; }
+  void setRewardedVideo(std::unique_ptr<RewardedVideo> provider) { rewardedVideo_ = std::move(provider); }
+  HouseAd& houseAd() { return houseAd_; }
 
  private:
   void runStarts();
@@ -70,6 +85,10 @@ class Engine {
   Random random_;
   AssetCache assets_;
   double fixedAccumulator_ = 0.0;
+  // Before the world, so that they outlive the components that join them.
+  AnimationSystem animation_;
+  HouseAd houseAd_;
+  std::unique_ptr<RewardedVideo> rewardedVideo_;
   World world_;
   SceneManager scenes_;
 };
