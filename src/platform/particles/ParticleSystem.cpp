@@ -22,6 +22,7 @@ std::uint32_t seedFor(const std::string& name) {
 
 // The shortest cycle: keeps a zero duration from starting cycles without end.
 constexpr float kShortestCycle = 0.01f;
+constexpr double kEmissionSlack = 1e-6;
 }  // namespace
 
 ParticleSystem::ParticleSystem() { particles_.reserve(static_cast<std::size_t>(budget_)); }
@@ -111,19 +112,22 @@ void ParticleSystem::emit(float dt) {
     for (std::int32_t i = 0; i < count; ++i) spawn(emitter, 1.0f, dt);
   }
 
-  // Particles are due where the owed emission crosses a whole number; each leaves
-  // from where the emitter was at that moment of the frame and has aged since.
+  // Particles are due where the owed emission reaches a whole number; each leaves
+  // from where the emitter was at that moment of the frame and has aged since. A
+  // hair of slack keeps frame lengths that fall short of 0.02 s by a rounding
+  // error from putting a particle off to the next frame; the hair is forgiven, so
+  // that it does not add up over frames.
   const double rate = std::max(0.0f, emissionRate);
   const double before = owed_;
   const double after = before + rate * emittingTime;
-  const double first = std::floor(before) + 1.0;
+  const double whole = std::floor(after + kEmissionSlack);
   const double room = static_cast<double>(budget_) - static_cast<double>(particles_.size());
-  const double due = std::min(std::floor(after) - first + 1.0, std::max(0.0, room));
-  for (double n = 0.0; n < due; n += 1.0) {
-    const auto share = static_cast<float>((first + n - before) / (after - before));
+  const double due = std::min(whole, std::max(0.0, room));
+  for (double n = 1.0; n <= due; n += 1.0) {
+    const auto share = static_cast<float>(std::clamp((n - before) / (after - before), 0.0, 1.0));
     spawn(emitter, share * emittingTime / dt, dt);
   }
-  owed_ = after - std::floor(after);
+  owed_ = std::max(0.0, after - whole);
 }
 
 void ParticleSystem::spawn(const Emitter& emitter, float frameShare, float dt) {
