@@ -79,7 +79,7 @@ void Animation::evaluate(const Time& time) {
   s.binding_.pose(*s.clip_, s.playback_.sampleTime(*s.clip_));
   const std::uint32_t generation = generation_;
   ClipPlayback::forEachEventDue(*s.clip_, step, [&](const AnimationEvent& e) {
-    s.binding_.fire(e);
+    s.binding_.fire(*s.clip_, e);
     // Replayed, stopped or switched off by the operation: the rest is not due.
     return generation_ == generation && system_ != nullptr;
   });

@@ -89,7 +89,7 @@ void Animator::evaluate(const Time& time) {
   binding.pose(*clip, playback_.sampleTime(*clip));
   const std::uint32_t generation = generation_;
   const bool uninterrupted = ClipPlayback::forEachEventDue(*clip, step, [&](const AnimationEvent& e) {
-    binding.fire(e);
+    binding.fire(*clip, e);
     return generation_ == generation && system_ != nullptr;
   });
   // A one-shot state that has played out hands over to the default state, which

@@ -57,6 +57,9 @@ void ClipBinding::bind(const AnimationClip& clip, GameObject& root) {
     }
     targets_[i].object = o->weak(o);
   }
+  listeners_.assign(clip.events.size(), nullptr);
+  for (std::size_t i = 0; i < clip.events.size(); ++i)
+    if (const MethodInfo* m = clip.events[i].method) listeners_[i] = m->owner->findOn(root);
 }
 
 void ClipBinding::pose(const AnimationClip& clip, double time) const {
@@ -85,17 +88,20 @@ void ClipBinding::pose(const AnimationClip& clip, double time) const {
   }
 }
 
-void ClipBinding::fire(const AnimationEvent& event) {
+void ClipBinding::fire(const AnimationClip& clip, const AnimationEvent& event) {
   if (root_ == nullptr || event.method == nullptr || root_->destroyed()) return;
-  // Looked up when it fires, not at binding: events are rare, and the behaviour
-  // may have been added to the object after the animation started.
-  Component* target = event.method->owner->findOn(*root_);
-  if (target == nullptr) {
+  const auto index = static_cast<std::size_t>(&event - clip.events.data());
+  if (index >= listeners_.size()) return;
+  // Components stay on their object for its whole life, so one found stays valid; one
+  // not found at binding may have been added since.
+  Component*& listener = listeners_[index];
+  if (listener == nullptr) listener = event.method->owner->findOn(*root_);
+  if (listener == nullptr) {
     log::error("animation event on " + root_->path() + ": no " + event.method->owner->name + " to call " +
                event.method->name + " on");
     return;
   }
-  event.method->call(*target);
+  event.method->call(*listener);
 }
 
 }  // namespace plat

@@ -23,8 +23,9 @@ class ClipBinding {
   // Poses every bound target at `time` in the clip.
   void pose(const AnimationClip& clip, double time) const;
 
-  // Calls the event's operation on its component of the animated object.
-  void fire(const AnimationEvent& event);
+  // Calls the event's operation on its component of the animated object; the event
+  // is one of the bound clip's.
+  void fire(const AnimationClip& clip, const AnimationEvent& event);
 
  private:
   struct Target {
@@ -33,7 +34,8 @@ class ClipBinding {
   };
 
   GameObject* root_ = nullptr;
-  std::vector<Target> targets_;  // one per track
+  std::vector<Target> targets_;         // one per track
+  std::vector<Component*> listeners_;   // one per event; null until found on the object
 };
 
 }  // namespace plat
