@@ -2,7 +2,9 @@
 
 #include "gates/GateComponents.hpp"
 
+#include "platform/anim/AnimationComponents.hpp"
 #include "platform/audio/AudioComponents.hpp"
+#include "platform/particles/ParticleComponents.hpp"
 #include "platform/physics/PhysicsComponents.hpp"
 #include "platform/render/components/RenderComponents.hpp"
 
@@ -14,6 +16,8 @@ plat::ComponentRegistry makeComponentRegistry() {
   plat::registerPhysicsComponents(registry);
   plat::registerRenderComponents(registry);
   gates::registerGateComponents(registry);
+  plat::registerAnimationComponents(registry);
+  plat::registerParticleComponents(registry);
   return registry;
 }
 

@@ -71,6 +71,8 @@ void Engine::frame(double realSeconds) {
   eachLive(world_.behaviours(), [](Behaviour& b) { b.update(); });
   scheduler_.resumeWaiting();
   eachLive(world_.behaviours(), [](Behaviour& b) { b.lateUpdate(); });
+  rewardedVideo().advance(time_.unscaledDeltaTime());
+  animation_.evaluate(time_);
   audio_.update(realSeconds);
   world_.flushDestroyed();
 }

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
+#include "platform/ads/HouseAd.hpp"
+#include "platform/ads/RewardedVideo.hpp"
+#include "platform/anim/AnimationSystem.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/assets/AssetCache.hpp"
@@ -48,7 +52,9 @@ class Engine {
   //  3. start() of behaviours activated since, then every update();
   //  4. waiting timed sequences resume;
   //  5. every lateUpdate();
-  //  6. sound advances;
+  //  6. the rewarded video advances in real time (its result callbacks run here),
+  //     then the evaluation point: animations and state machines advance, pose their
+  //     objects and fire their events, then particle systems simulate, then sound advances;
   //  7. objects destroyed during the frame go.
   void frame(double realSeconds);
 
@@ -65,6 +71,13 @@ class Engine {
   Random& random() { return random_; }
   AudioDevice& audio() { return audio_; }
   PhysicsScene& physics() { return physics_; }
+  AnimationSystem& animation() { return animation_; }
+
+  // The rewarded-video service: the built-in house ad unless another provider (a
+  // store's, a test's fake) was installed; installing null restores the house ad.
+  RewardedVideo& rewardedVideo() { return rewardedVideo_ ? *rewardedVideo_ : houseAd_; }
+  void setRewardedVideo(std::unique_ptr<RewardedVideo> provider) { rewardedVideo_ = std::move(provider); }
+  HouseAd& houseAd() { return houseAd_; }
 
  private:
   void runStarts();
@@ -82,6 +95,10 @@ class Engine {
   // Outlives the world too: bodies and volumes of scene objects live in it.
   PhysicsScene physics_;
   double fixedAccumulator_ = 0.0;
+  // Before the world, so that they outlive the components that join them.
+  AnimationSystem animation_;
+  HouseAd houseAd_;
+  std::unique_ptr<RewardedVideo> rewardedVideo_;
   World world_;
   SceneManager scenes_;
 };

@@ -1,0 +1,15 @@
+#include "platform/anim/AnimationSystem.hpp"
+
+#include "platform/anim/Animated.hpp"
+#include "platform/particles/ParticleSystem.hpp"
+
+namespace plat {
+
+AnimationSystem::AnimationSystem() : animated_(256), particles_(64) {}
+
+void AnimationSystem::evaluate(const Time& time) {
+  animated_.forEach([&](Animated& a) { a.evaluate(time); });
+  particles_.forEach([&](ParticleSystem& p) { p.simulate(time); });
+}
+
+}  // namespace plat

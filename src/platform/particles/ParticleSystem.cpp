@@ -1,0 +1,181 @@
+#include "platform/particles/ParticleSystem.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "platform/anim/AnimationSystem.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+
+namespace plat {
+
+namespace {
+// Each system draws from its own generator, seeded by its object's name, so that
+// effects look the same from run to run and leave the game's own draws alone.
+std::uint32_t seedFor(const std::string& name) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h == 0 ? 1u : h;
+}
+
+// The shortest cycle: keeps a zero duration from starting cycles without end.
+constexpr float kShortestCycle = 0.01f;
+constexpr double kEmissionSlack = 1e-6;
+}  // namespace
+
+ParticleSystem::ParticleSystem() { particles_.reserve(static_cast<std::size_t>(budget_)); }
+
+ParticleSystem::~ParticleSystem() {
+  if (system_ != nullptr) system_->remove(*this);
+}
+
+void ParticleSystem::setMaxParticles(std::int32_t budget) {
+  budget_ = std::clamp(budget, 0, kLargestBudget);
+  if (particles_.size() > static_cast<std::size_t>(budget_)) particles_.resize(static_cast<std::size_t>(budget_));
+  particles_.reserve(static_cast<std::size_t>(budget_));
+}
+
+void ParticleSystem::play() {
+  if (isEmitting()) return;
+  playing_ = true;
+  emitting_ = true;
+  burstDue_ = true;
+  cycleTime_ = 0.0f;
+  owed_ = 0.0;
+  // A restart must not streak particles from where the emitter was long ago.
+  lastEmitterPosition_ = transform().position();
+}
+
+void ParticleSystem::stop() {
+  playing_ = false;
+  emitting_ = false;
+}
+
+float ParticleSystem::random01() {
+  return static_cast<float>(random_() - std::minstd_rand::min()) /
+         static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min() + 1u);
+}
+
+void ParticleSystem::simulate(const Time& time) {
+  const float dt = time.deltaTime();
+  if (dt <= 0.0f) return;
+  age(dt);
+  if (isEmitting()) emit(dt);
+  lastEmitterPosition_ = transform().position();
+  // A single cycle ends with its last particle.
+  if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::age(float dt) {
+  for (std::size_t i = 0; i < particles_.size();) {
+    Particle& p = particles_[i];
+    p.age += dt;
+    if (p.age >= p.lifetime) {
+      p = particles_.back();
+      particles_.pop_back();
+      continue;
+    }
+    p.velocity += gravity * dt;
+    p.position += p.velocity * dt;
+    const float life = p.age / p.lifetime;
+    p.colour = glm::mix(startColour, endColour, life);
+    p.size = glm::mix(startSize, endSize, life);
+    ++i;
+  }
+}
+
+void ParticleSystem::emit(float dt) {
+  Emitter emitter;
+  emitter.toWorld = transform().localToWorld();
+  emitter.rotation = transform().rotation();
+  emitter.pathBack = lastEmitterPosition_ - glm::vec3(emitter.toWorld[3]);
+  const float cycle = std::max(duration, kShortestCycle);
+
+  // The share of this frame that lies within the cycle (all of it for a loop).
+  float emittingTime = dt;
+  cycleTime_ += dt;
+  if (cycleTime_ >= cycle) {
+    if (looping) {
+      cycleTime_ = std::fmod(cycleTime_, cycle);
+      burstDue_ = true;
+    } else {
+      emittingTime = std::max(0.0f, dt - (cycleTime_ - cycle));
+      emitting_ = false;
+    }
+  }
+
+  if (burstDue_) {
+    burstDue_ = false;
+    const std::int32_t count = std::min(burst, budget_);
+    for (std::int32_t i = 0; i < count; ++i) spawn(emitter, 1.0f, dt);
+  }
+
+  // Particles are due where the owed emission reaches a whole number; each leaves
+  // from where the emitter was at that moment of the frame and has aged since. A
+  // hair of slack keeps frame lengths that fall short of 0.02 s by a rounding
+  // error from putting a particle off to the next frame; the hair is forgiven, so
+  // that it does not add up over frames.
+  const double rate = std::max(0.0f, emissionRate);
+  const double before = owed_;
+  const double after = before + rate * emittingTime;
+  const double whole = std::floor(after + kEmissionSlack);
+  const double room = static_cast<double>(budget_) - static_cast<double>(particles_.size());
+  const double due = std::min(whole, std::max(0.0, room));
+  for (double n = 1.0; n <= due; n += 1.0) {
+    const auto share = static_cast<float>(std::clamp((n - before) / (after - before), 0.0, 1.0));
+    spawn(emitter, share * emittingTime / dt, dt);
+  }
+  owed_ = std::max(0.0, after - whole);
+}
+
+void ParticleSystem::spawn(const Emitter& emitter, float frameShare, float dt) {
+  if (particles_.size() >= static_cast<std::size_t>(budget_) || startLifetime <= 0.0f) return;
+  glm::vec3 local(0.0f);
+  glm::vec3 heading(0.0f, 0.0f, 1.0f);
+  if (shape == ParticleShape::Cone) {
+    const float r = std::sqrt(random01());
+    const float a = glm::two_pi<float>() * random01();
+    const glm::vec2 disc(r * std::cos(a), r * std::sin(a));
+    const float spread = std::tan(glm::radians(std::clamp(angle, 0.0f, 89.0f)));
+    local = glm::vec3(disc * radius, 0.0f);
+    heading = glm::normalize(glm::vec3(disc * spread, 1.0f));
+  } else {
+    const float z = 2.0f * random01() - 1.0f;
+    const float a = glm::two_pi<float>() * random01();
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    heading = glm::vec3(ring * std::cos(a), ring * std::sin(a), z);
+    local = heading * (radius * std::cbrt(random01()));
+  }
+  Particle p;
+  p.lifetime = startLifetime;
+  p.age = (1.0f - frameShare) * dt;
+  if (p.age >= p.lifetime) return;
+  p.velocity = emitter.rotation * heading * startSpeed + gravity * p.age;
+  p.position = glm::vec3(emitter.toWorld * glm::vec4(local, 1.0f)) + emitter.pathBack * (1.0f - frameShare) +
+               p.velocity * p.age;
+  const float life = p.age / p.lifetime;
+  p.colour = glm::mix(startColour, endColour, life);
+  p.size = glm::mix(startSize, endSize, life);
+  particles_.push_back(p);
+}
+
+void ParticleSystem::awake() {
+  random_.seed(seedFor(gameObject().name()));
+  if (playOnAwake) play();
+}
+
+void ParticleSystem::onEnable() {
+  system_ = &engine().animation();
+  system_->add(*this);
+}
+
+void ParticleSystem::onDisable() {
+  if (system_ != nullptr) system_->remove(*this);
+  system_ = nullptr;
+  stop();
+  clear();
+}
+
+}  // namespace plat

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Component.hpp"
+#include "platform/particles/Particle.hpp"
+#include "platform/particles/ParticleShape.hpp"
+
+namespace plat {
+
+class AnimationSystem;
+class Time;
+
+// A particle effect simulated on the CPU in world space at the frame's evaluation
+// point, in scaled time: particles leave from the emitter and then go their own way,
+// so that a moving emitter leaves a trail behind it. While it plays it emits
+// `emissionRate` particles a second, spread along the emitter's path over the frame,
+// and `burst` at once at the start of every cycle of `duration` seconds; a system
+// that does not loop stops emitting after one cycle. Stopping ends the emission and
+// lets the live particles run out their lives. The particle budget is set aside up
+// front: a system never holds more than maxParticles() and allocates nothing as it plays.
+class ParticleSystem : public Component {
+ public:
+  static constexpr std::int32_t kDefaultBudget = 256;
+  static constexpr std::int32_t kLargestBudget = 65536;
+
+  float duration = 5.0f;
+  bool looping = true;
+  bool playOnAwake = true;
+  float emissionRate = 10.0f;  // particles per second
+  std::int32_t burst = 0;      // particles at the start of each cycle
+  float startLifetime = 1.0f;  // seconds
+  float startSpeed = 5.0f;     // units per second
+  float startSize = 1.0f;      // size over life: from startSize to endSize
+  float endSize = 1.0f;
+  glm::vec4 startColour{1.0f};  // colour over life: from startColour to endColour
+  glm::vec4 endColour{1.0f, 1.0f, 1.0f, 0.0f};
+  glm::vec3 gravity{0.0f};  // acceleration in world units per second squared
+  ParticleShape shape = ParticleShape::Cone;
+  float angle = 25.0f;  // degrees, for the cone
+  float radius = 1.0f;
+
+  ParticleSystem();
+  ~ParticleSystem() override;
+
+  // The budget, 0 to kLargestBudget; live particles beyond a smaller one go at once.
+  void setMaxParticles(std::int32_t budget);
+  std::int32_t maxParticles() const { return budget_; }
+
+  // Starts emitting from the start of a cycle; a system already emitting goes on as it was.
+  void play();
+  // Stops emitting; the live particles fade out over the rest of their lives.
+  void stop();
+  // Removes every live particle.
+  void clear() { particles_.clear(); }
+  // Played and not stopped: emitting, or a finished cycle's particles still alive.
+  bool isPlaying() const { return playing_; }
+  bool isEmitting() const { return playing_ && emitting_; }
+
+  const std::vector<Particle>& particles() const { return particles_; }
+
+  // The evaluation point's step.
+  void simulate(const Time& time);
+
+ protected:
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  void age(float dt);
+  void emit(float dt);
+  struct Emitter {
+    glm::mat4 toWorld;
+    glm::quat rotation;
+    glm::vec3 pathBack;  // from where it is now to where it was a frame ago
+  };
+  void spawn(const Emitter& emitter, float frameShare, float dt);
+  float random01();
+
+  std::vector<Particle> particles_;
+  std::int32_t budget_ = kDefaultBudget;
+  bool playing_ = false;
+  bool emitting_ = false;
+  bool burstDue_ = false;
+  float cycleTime_ = 0.0f;
+  double owed_ = 0.0;  // emission owed but not yet a whole particle
+  glm::vec3 lastEmitterPosition_{0.0f};
+  std::minstd_rand random_;
+  AnimationSystem* system_ = nullptr;
+};
+
+}  // namespace plat

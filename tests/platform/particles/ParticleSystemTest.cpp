@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/app/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/particles/ParticleComponents.hpp"
+#include "platform/particles/ParticleSystem.hpp"
+#include "support/TempFolder.hpp"
+
+namespace {
+
+class ParticleSystemTest : public ::testing::Test {
+ protected:
+  ParticleSystemTest() : engine({temp.path(), temp.path() / "data", 1}, registry()) {}
+  static plat::ComponentRegistry registry() {
+    plat::ComponentRegistry r;
+    plat::registerParticleComponents(r);
+    return r;
+  }
+  // An effect made from a scene file, with these fields.
+  plat::ParticleSystem& effect(const std::string& fields) {
+    temp.write("scenes/T.json", R"({"name": "T", "objects": [{"name": "pFrente", "components": [
+        {"type": "ParticleSystem", )" + fields + "}]}]}");
+    EXPECT_TRUE(engine.scenes().loadNow("T"));
+    return *engine.world().find("pFrente")->getComponent<plat::ParticleSystem>();
+  }
+  void run(double seconds, double frame = 0.02) {
+    for (double t = 0.0; t < seconds - 1e-9; t += frame) engine.frame(frame);
+  }
+
+  testsupport::TempFolder temp;
+  plat::Engine engine;
+};
+
+struct EmissionCase {
+  const char* what;
+  std::string fields;
+  double seconds;
+  double frame;
+  std::size_t live;
+};
+
+TEST_F(ParticleSystemTest, EmitsAtItsRateAndBurstsAtTheStartOfEachCycle) {
+  const EmissionCase cases[] = {
+      {"rate over one second", R"("emissionRate": 10, "startLifetime": 100)", 1.0, 0.02, 10},
+      {"rate over uneven frames", R"("emissionRate": 25, "startLifetime": 100)", 2.0, 1.0 / 60.0, 50},
+      {"burst and rate", R"("emissionRate": 10, "burst": 5, "startLifetime": 100)", 1.0, 0.02, 15},
+      {"a burst per cycle", R"("emissionRate": 0, "burst": 4, "duration": 0.5, "startLifetime": 100)", 1.2, 0.02, 12},
+      {"one cycle only", R"("emissionRate": 10, "looping": false, "duration": 0.5, "startLifetime": 100)", 2.0, 0.02, 5},
+      {"particles that die", R"("emissionRate": 50, "startLifetime": 0.21)", 3.0, 0.02, 11},
+  };
+  for (const EmissionCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::ParticleSystem& ps = effect(c.fields);
+    EXPECT_TRUE(ps.isPlaying()) << "plays on awake by default";
+    run(c.seconds, c.frame);
+    EXPECT_EQ(ps.particles().size(), c.live);
+  }
+}
+
+TEST_F(ParticleSystemTest, StoppingLetsTheLiveParticlesFadeOutAndDie) {
+  plat::ParticleSystem& ps =
+      effect(R"("emissionRate": 40, "startLifetime": 0.5, "startColour": [1, 1, 1, 1], "endColour": [1, 1, 1, 0],
+                "startSize": 1, "endSize": 3)");
+  run(1.0);
+  ASSERT_EQ(ps.particles().size(), 20u);
+  for (const plat::Particle& p : ps.particles()) {
+    EXPECT_NEAR(p.colour.w, 1.0f - p.age / p.lifetime, 1e-4f);
+    EXPECT_NEAR(p.size, 1.0f + 2.0f * p.age / p.lifetime, 1e-4f);
+  }
+  ps.stop();
+  EXPECT_FALSE(ps.isPlaying());
+  std::size_t last = ps.particles().size();
+  float oldestAlpha = 1.0f;
+  for (int frame = 0; frame < 30; ++frame) {
+    engine.frame(0.02);
+    EXPECT_LE(ps.particles().size(), last) << "no emission after stop";
+    last = ps.particles().size();
+    for (const plat::Particle& p : ps.particles()) oldestAlpha = std::min(oldestAlpha, p.colour.w);
+  }
+  EXPECT_LT(oldestAlpha, 0.1f) << "the last ones faded nearly to nothing before going";
+  EXPECT_TRUE(ps.particles().empty());
+
+  ps.play();
+  run(0.5);
+  EXPECT_EQ(ps.particles().size(), 20u) << "played again";
+}
+
+TEST_F(ParticleSystemTest, NeverHoldsMoreThanItsBudgetNorReallocates) {
+  plat::ParticleSystem& ps = effect(R"("maxParticles": 50, "emissionRate": 100000, "burst": 1000000, "startLifetime": 0.3)");
+  EXPECT_EQ(ps.maxParticles(), 50);
+  engine.frame(0.02);
+  const plat::Particle* storage = ps.particles().data();
+  for (int frame = 0; frame < 100; ++frame) {
+    engine.frame(frame % 3 == 0 ? 0.1 : 0.016);
+    ASSERT_LE(ps.particles().size(), 50u);
+    EXPECT_EQ(ps.particles().data(), storage);
+  }
+  EXPECT_EQ(ps.particles().size(), 50u);
+
+  plat::ParticleSystem& huge = effect(R"("maxParticles": 2000000000)");
+  EXPECT_EQ(huge.maxParticles(), plat::ParticleSystem::kLargestBudget);
+}
+
+TEST_F(ParticleSystemTest, AMovingEmitterLeavesItsParticlesBehindAlongItsPath) {
+  plat::ParticleSystem& ps = effect(R"("emissionRate": 500, "startSpeed": 0, "startLifetime": 10, "radius": 0)");
+  plat::Transform& emitter = ps.transform();
+  // Flying along +x at 160 units a second, 3.2 units a frame.
+  for (int frame = 1; frame <= 10; ++frame) {
+    emitter.setPosition({3.2f * static_cast<float>(frame), 0.0f, 0.0f});
+    engine.frame(0.02);
+  }
+  ASSERT_EQ(ps.particles().size(), 100u);
+  std::vector<float> xs;
+  for (const plat::Particle& p : ps.particles()) xs.push_back(p.position.x);
+  std::sort(xs.begin(), xs.end());
+  // Spread evenly from where the emitter was at the start to where it is now, not in clumps per frame.
+  EXPECT_NEAR(xs.front(), 0.32f, 1e-3f);
+  EXPECT_NEAR(xs.back(), 32.0f, 1e-3f);
+  for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 0.32f, 1e-3f);
+
+  emitter.setPosition({500.0f, 0.0f, 0.0f});
+  ps.stop();
+  engine.frame(0.02);
+  EXPECT_NEAR(std::min_element(ps.particles().begin(), ps.particles().end(),
+                               [](const auto& a, const auto& b) { return a.position.x < b.position.x; })
+                  ->position.x,
+              0.32f, 1e-3f)
+      << "simulated in world space: moving the emitter moves none of them";
+}
+
+TEST_F(ParticleSystemTest, ShapesAimTheParticlesAndGravityBendsThem) {
+  // A cone turned to face +x (heading 90) with a 20 degree spread.
+  plat::ParticleSystem& cone = effect(R"("emissionRate": 200, "startSpeed": 10, "startLifetime": 5, "angle": 20, "radius": 0.5)");
+  cone.transform().setEulerAngles({0.0f, 90.0f, 0.0f});
+  cone.stop();
+  cone.clear();
+  cone.play();
+  engine.frame(0.05);
+  ASSERT_EQ(cone.particles().size(), 10u);
+  for (const plat::Particle& p : cone.particles()) {
+    const float off = glm::degrees(std::acos(glm::dot(glm::normalize(p.velocity), glm::vec3(1, 0, 0))));
+    EXPECT_LE(off, 20.0f + 1e-3f);
+    EXPECT_NEAR(glm::length(p.velocity), 10.0f, 1e-3f);
+  }
+
+  plat::ParticleSystem& ball = effect(R"("shape": "sphere", "emissionRate": 0, "burst": 50, "startSpeed": 2,
+                                          "startLifetime": 5, "radius": 3, "gravity": [0, -9.8, 0])");
+  ball.transform().setPosition({10.0f, 20.0f, 30.0f});
+  ball.stop();
+  ball.play();
+  engine.frame(0.02);
+  ASSERT_EQ(ball.particles().size(), 50u);
+  for (const plat::Particle& p : ball.particles()) EXPECT_LE(glm::length(p.position - glm::vec3(10, 20, 30)), 3.05f);
+  std::vector<float> vy;
+  for (const plat::Particle& p : ball.particles()) vy.push_back(p.velocity.y);
+  run(0.5);
+  for (std::size_t i = 0; i < vy.size(); ++i) EXPECT_NEAR(ball.particles()[i].velocity.y, vy[i] - 9.8f * 0.5f, 1e-3f);
+}
+
+TEST_F(ParticleSystemTest, AOneShotEffectPlaysUntilItsLastParticleIsGone) {
+  plat::ParticleSystem& splash =
+      effect(R"("playOnAwake": false, "looping": false, "duration": 0.1, "emissionRate": 0, "burst": 30, "startLifetime": 0.4)");
+  EXPECT_FALSE(splash.isPlaying());
+  run(0.5);
+  EXPECT_TRUE(splash.particles().empty());
+  splash.play();
+  engine.frame(0.02);
+  EXPECT_EQ(splash.particles().size(), 30u);
+  run(0.3);
+  EXPECT_TRUE(splash.isPlaying());
+  EXPECT_FALSE(splash.isEmitting());
+  run(0.2);
+  EXPECT_FALSE(splash.isPlaying());
+  EXPECT_TRUE(splash.particles().empty());
+
+  engine.time().setTimeScale(0.0f);
+  splash.play();
+  run(1.0);
+  EXPECT_TRUE(splash.particles().empty()) << "a paused game simulates nothing";
+}
+
+TEST_F(ParticleSystemTest, UnknownShapesAreRefused) {
+  temp.write("scenes/T.json", R"({"name": "T", "objects": [{"name": "p", "components": [{"type": "ParticleSystem", "shape": "cube"}]}]})");
+  plat::log::Capture capture;
+  EXPECT_FALSE(engine.scenes().loadNow("T"));
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_NE(capture.lines()[0].text.find("p ParticleSystem.shape: expected \"cone\" or \"sphere\""), std::string::npos)
+      << capture.lines()[0].text;
+}
+
+}  // namespace
