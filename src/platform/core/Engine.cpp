@@ -32,7 +32,8 @@ Engine::Engine(EngineOptions options, ComponentRegistry registry)
       random_(options.seed ? Random(*options.seed) : Random()),
       assets_(assetsFolderFor(options)),
       world_(*this),
-      scenes_(world_, registry_, assets_, assets_.root()) {}
+      scenes_(world_, registry_, assets_, assets_.root()),
+      ui_(registry_) {}
 
 Engine::~Engine() = default;
 
@@ -50,6 +51,7 @@ void Engine::frame(double realSeconds) {
   scenes_.poll();
   time_.beginFrame(realSeconds);
   input_.beginFrame(time_.unscaledDeltaTime());
+  ui_.inputPhase(input_, screenSize_);
 
   runStarts();
   fixedAccumulator_ += time_.deltaTime();

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include <glm/vec2.hpp>
+
 #include "platform/app/Application.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/assets/AssetCache.hpp"
@@ -14,6 +16,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/SceneManager.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace plat {
 
@@ -35,7 +38,8 @@ class Engine {
 
   // One frame that lasted realSeconds. The order, which the game's rules rely on:
   //  0. a finished background scene load replaces the scene;
-  //  1. input for this frame;
+  //  1. input for this frame, then the interface's input phase: layout, touches
+  //     routed to interface elements (onPointerDown/Up), text entry, on-screen axes;
   //  2. start() of behaviours that have not started, then, while the scaled-time
   //     accumulator holds a fixed step (none while the time scale is 0, at most
   //     kMaxFixedStepsPerFrame): every fixedUpdate(), one physics step, then the
@@ -57,6 +61,12 @@ class Engine {
   AssetCache& assets() { return assets_; }
   Application& application() { return application_; }
   Random& random() { return random_; }
+  UiSystem& ui() { return ui_; }
+
+  // The drawable's size in pixels, which the interface lays out for: set by the
+  // window when it opens or changes, or by a test.
+  glm::ivec2 screenSize() const { return screenSize_; }
+  void setScreenSize(glm::ivec2 size) { screenSize_ = size; }
 
  private:
   void runStarts();
@@ -72,6 +82,8 @@ class Engine {
   double fixedAccumulator_ = 0.0;
   World world_;
   SceneManager scenes_;
+  glm::ivec2 screenSize_{1280, 720};
+  UiSystem ui_;
 };
 
 }  // namespace plat
