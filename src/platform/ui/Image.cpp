@@ -8,7 +8,7 @@ void Image::appendDrawItems(const Placement& placement, std::vector<UiDrawItem>&
   item.rect = placement.screenRect();
   item.colour = drawnColour();
   item.sprite = sprite;
-  item.imageType = sprite != nullptr ? type : ImageType::Simple;
+  item.imageType = sprite != nullptr ? imageType : ImageType::Simple;
   if (item.imageType == ImageType::Tiled) item.tileSize = sprite->size * glm::abs(placement.scale);
   out.push_back(item);
 }

@@ -12,7 +12,7 @@ namespace plat {
 class Image : public Graphic {
  public:
   Sprite* sprite = nullptr;
-  ImageType type = ImageType::Simple;
+  ImageType imageType = ImageType::Simple;
 
   void appendDrawItems(const Placement& placement, std::vector<UiDrawItem>& out) const override;
 };

@@ -54,7 +54,7 @@ void registerUiComponents(ComponentRegistry& registry) {
       .field("bold", &Text::bold);
 
   auto image = registry.add<Image>("Image");
-  graphicFields(image).field("sprite", &Image::sprite).field("type", &Image::type);
+  graphicFields(image).field("sprite", &Image::sprite).field("imageType", &Image::imageType);
 
   auto button = registry.add<Button>("Button");
   selectableFields(button).field("onClick", &Button::onClick);

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Toggle.hpp"
 #include "platform/ui/UiComponents.hpp"
 #include "support/TempFolder.hpp"
 
@@ -44,11 +45,20 @@ class Counter : public plat::Behaviour {
   void Count() { ++count; }
 };
 
+// Like the menu's option handler: reads the toggle's state when its value changes.
+class OptionWatcher : public plat::Behaviour {
+ public:
+  plat::Toggle* toggle = nullptr;
+  std::vector<bool> seen;
+  void Opcoes() { seen.push_back(toggle->isOn()); }
+};
+
 inline plat::ComponentRegistry makeRegistry() {
   plat::ComponentRegistry r;
   plat::registerUiComponents(r);
   r.add<PointerProbe>("PointerProbe");
   r.add<Counter>("Counter").method("Count", &Counter::Count);
+  r.add<OptionWatcher>("OptionWatcher").method("Opcoes", &OptionWatcher::Opcoes);
   return r;
 }
 
