@@ -15,19 +15,20 @@ void AxisControl::feed(float value, Source source) {
   engine().input().setAxis(axisName, value);
 }
 
-float AxisControl::pixelsForFullDeflection() {
-  // Looked up on a press, not per frame: the element's own scale turns canvas units
-  // into pixels.
-  if (rect_ == nullptr) rect_ = gameObject().getComponent<RectTransform>();
+void AxisControl::awake() { rect_ = gameObject().getComponent<RectTransform>(); }
+
+float AxisControl::pixelsForFullDeflection() const {
+  // The element's scale on screen turns canvas units into pixels.
   const float perUnit = rect_ != nullptr ? rect_->pixelsPerUnit() : 1.0f;
   return std::max(dragRange * perUnit, 1.0f);
 }
 
 void AxisControl::pointerDown(const PointerEvent& event) {
   if (finger_ >= 0) return;
+  // A layout added after the control woke is found on its first press.
+  if (rect_ == nullptr) rect_ = gameObject().getComponent<RectTransform>();
   finger_ = event.fingerId;
   pressPosition_ = event.pressPosition;
-  pixelsForFullDeflection();
   feed(0.0f, Source::Finger);
 }
 

@@ -22,7 +22,6 @@ class AxisControl : public UiControl {
   float dragRange = 100.0f;
 
   float value() const { return value_; }
-  bool fingerHeld() const { return finger_ >= 0; }
 
   bool receivesPointer() const override { return true; }
   void pointerDown(const PointerEvent& event) override;
@@ -31,12 +30,13 @@ class AxisControl : public UiControl {
   void readInput(const Input& input) override;
 
  protected:
+  void awake() override;
   void onDisable() override;
 
  private:
   enum class Source { None, Finger, Keys };
   void feed(float value, Source source);
-  float pixelsForFullDeflection();
+  float pixelsForFullDeflection() const;
 
   RectTransform* rect_ = nullptr;
   int finger_ = -1;

@@ -15,7 +15,8 @@ namespace plat {
 // by a factor between the width's ratio (matchWidthOrHeight 0) and the height's
 // (1), taken in log space so that 0.5 treats a wider and a taller screen alike.
 // Canvases draw in sortingOrder (equal orders in the order they were enabled). A
-// Canvas belongs on a root object; one further down is ignored.
+// Canvas belongs on a root object: one further down does nothing of its own, and its
+// subtree is laid out as part of the canvas above.
 class Canvas : public Component {
  public:
   glm::vec2 referenceResolution{1280.0f, 720.0f};

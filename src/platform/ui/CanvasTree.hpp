@@ -61,7 +61,6 @@ class CanvasTree {
   std::int32_t handlerFor(std::int32_t node) const;
   std::int32_t find(const GameObject& object) const;
   const Node& node(std::int32_t index) const { return nodes_[static_cast<std::size_t>(index)]; }
-  std::size_t size() const { return nodes_.size(); }
 
   // To an element's live controls that receive pointers, then to its live
   // pointer-handling behaviours.

@@ -22,7 +22,6 @@ class Graphic : public Component {
   // Set by a control: its state's tint (multiplies colour), and whether a toggle's
   // checkmark shows.
   void setTint(const glm::vec4& tint) { tint_ = tint; }
-  const glm::vec4& tint() const { return tint_; }
   void setShown(bool shown) { shown_ = shown; }
   bool shown() const { return shown_; }
 

@@ -14,12 +14,6 @@ namespace {
 GameObject* objectOf(const UiNodeRef& ref) { return ref ? ref.tree->node(ref.node).object : nullptr; }
 }  // namespace
 
-bool PointerRouter::holds(int fingerId) const {
-  for (const Press& p : presses_)
-    if (p.fingerId == fingerId) return true;
-  return false;
-}
-
 void PointerRouter::route(const Input& input, UiSystem& ui) {
   forgetLostFingers(input);
   for (const Touch& touch : input.touches()) {

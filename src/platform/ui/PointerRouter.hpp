@@ -24,7 +24,6 @@ class PointerRouter {
   PointerRouter() { presses_.reserve(10); }
 
   void route(const Input& input, UiSystem& ui);
-  bool holds(int fingerId) const;
 
  private:
   struct Press {

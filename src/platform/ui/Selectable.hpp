@@ -28,7 +28,6 @@ class Selectable : public UiControl {
 
   // The tint the target graphic gets now.
   const glm::vec4& stateColour() const;
-  bool held() const { return fingers_ > 0; }
 
   bool receivesPointer() const override { return true; }
   void pointerDown(const PointerEvent& event) override;

@@ -23,7 +23,6 @@ class SpriteSheet {
   explicit SpriteSheet(std::vector<Sprite> sprites) : sprites_(std::move(sprites)) {}
 
   const Sprite* find(std::string_view name) const;
-  const std::vector<Sprite>& sprites() const { return sprites_; }
 
   static std::unique_ptr<SpriteSheet> loadAsset(const std::filesystem::path& file, AssetCache& cache);
 

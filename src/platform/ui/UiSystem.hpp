@@ -42,7 +42,6 @@ class UiSystem {
   GameObject* pointerHandlerAt(glm::vec2 position) const;
   UiNodeRef handlerAt(glm::vec2 position) const;
   UiNodeRef locate(const GameObject& object) const;
-  bool fingerHeld(int fingerId) const { return router_.holds(fingerId); }
 
   // The text entry with the focus; the on-screen keyboard shows while there is one.
   void focus(InputField& field);
