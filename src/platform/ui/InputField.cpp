@@ -29,17 +29,6 @@ void InputField::setCharacterLimit(std::int32_t letters) {
   if (caret_ > end) caret_ = end;
 }
 
-void InputField::setCaretPosition(std::size_t byteOffset) {
-  // The start of the letter the offset falls in.
-  std::size_t pos = 0;
-  while (pos < text_.size()) {
-    const std::size_t next = utf8::nextBoundary(text_, pos);
-    if (next > byteOffset) break;
-    pos = next;
-  }
-  caret_ = pos;
-}
-
 void InputField::pointerDown(const PointerEvent& event) {
   Selectable::pointerDown(event);
   if (interactable()) engine().ui().focus(*this);

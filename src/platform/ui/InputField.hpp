@@ -29,7 +29,6 @@ class InputField : public Selectable {
   void setCharacterLimit(std::int32_t letters);
   // A byte offset into text(), always at the start of a letter.
   std::size_t caretPosition() const { return caret_; }
-  void setCaretPosition(std::size_t byteOffset);
 
   bool focused() const { return focused_; }
 
