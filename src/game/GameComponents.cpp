@@ -7,6 +7,7 @@
 #include "platform/particles/ParticleComponents.hpp"
 #include "platform/physics/PhysicsComponents.hpp"
 #include "platform/render/components/RenderComponents.hpp"
+#include "platform/ui/UiComponents.hpp"
 
 namespace game {
 
@@ -18,6 +19,7 @@ plat::ComponentRegistry makeComponentRegistry() {
   gates::registerGateComponents(registry);
   plat::registerAnimationComponents(registry);
   plat::registerParticleComponents(registry);
+  plat::registerUiComponents(registry);
   return registry;
 }
 

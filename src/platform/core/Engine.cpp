@@ -33,7 +33,8 @@ Engine::Engine(EngineOptions options, ComponentRegistry registry)
       assets_(assetsFolderFor(options)),
       audio_(options.audioLoopback ? AudioDevice(*options.audioLoopback) : AudioDevice()),
       world_(*this),
-      scenes_(world_, registry_, assets_, assets_.root()) {}
+      scenes_(world_, registry_, assets_, assets_.root()),
+      ui_(registry_) {}
 
 Engine::~Engine() = default;
 
@@ -51,6 +52,7 @@ void Engine::frame(double realSeconds) {
   scenes_.poll();
   time_.beginFrame(realSeconds);
   input_.beginFrame(time_.unscaledDeltaTime());
+  ui_.inputPhase(input_, screenSize_);
 
   runStarts();
   fixedAccumulator_ += time_.deltaTime();

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include <glm/vec2.hpp>
+
 #include "platform/ads/HouseAd.hpp"
 #include "platform/ads/RewardedVideo.hpp"
 #include "platform/anim/AnimationSystem.hpp"
@@ -20,6 +22,7 @@
 #include "platform/physics/PhysicsScene.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/SceneManager.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace plat {
 
@@ -44,7 +47,8 @@ class Engine {
 
   // One frame that lasted realSeconds. The order, which the game's rules rely on:
   //  0. a finished background scene load replaces the scene;
-  //  1. input for this frame;
+  //  1. input for this frame, then the interface's input phase: layout, touches
+  //     routed to interface elements (onPointerDown/Up), text entry, on-screen axes;
   //  2. start() of behaviours that have not started, then, while the scaled-time
   //     accumulator holds a fixed step (none while the time scale is 0, at most
   //     kMaxFixedStepsPerFrame): every fixedUpdate(), one physics step, then the
@@ -78,6 +82,12 @@ class Engine {
   RewardedVideo& rewardedVideo() { return rewardedVideo_ ? *rewardedVideo_ : houseAd_; }
   void setRewardedVideo(std::unique_ptr<RewardedVideo> provider) { rewardedVideo_ = std::move(provider); }
   HouseAd& houseAd() { return houseAd_; }
+  UiSystem& ui() { return ui_; }
+
+  // The drawable's size in pixels, which the interface lays out for: set by the
+  // window when it opens or changes, or by a test.
+  glm::ivec2 screenSize() const { return screenSize_; }
+  void setScreenSize(glm::ivec2 size) { screenSize_ = size; }
 
  private:
   void runStarts();
@@ -101,6 +111,8 @@ class Engine {
   std::unique_ptr<RewardedVideo> rewardedVideo_;
   World world_;
   SceneManager scenes_;
+  glm::ivec2 screenSize_{1280, 720};
+  UiSystem ui_;
 };
 
 }  // namespace plat

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Behaviour.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Sequence.hpp"
@@ -38,6 +40,10 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   // The first component of this type on an object, or null.
   std::function<Component*(const GameObject&)> findOn;
+  std::function<bool(const Component&)> isInstance;
+  // A behaviour that overrides onPointerDown or onPointerUp: the interface sends
+  // pointer events to objects carrying one, and lets other touches pass to ancestors.
+  bool handlesPointer = false;
   std::vector<FieldInfo> fields;
   std::vector<std::unique_ptr<MethodInfo>> methods;
 
@@ -52,6 +58,20 @@ struct ComponentType {
     return nullptr;
   }
 };
+
+// Whether T overrides a pointer hook of Behaviour. An override the registry cannot
+// see (not public) counts as one.
+template <typename T>
+constexpr bool overridesPointerHooks() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return false;
+  } else {
+    using Hook = void (Behaviour::*)(const PointerEvent&);
+    constexpr bool baseDown = requires { requires std::is_same_v<decltype(&T::onPointerDown), Hook>; };
+    constexpr bool baseUp = requires { requires std::is_same_v<decltype(&T::onPointerUp), Hook>; };
+    return !baseDown || !baseUp;
+  }
+}
 
 // Maps the type names used in scene files to component factories, their
 // editor-set fields and the operations that controls and animation events call.
@@ -137,9 +157,13 @@ class ComponentRegistry {
     type->name = std::move(name);
     type->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     type->findOn = [](const GameObject& o) -> Component* { return o.getComponent<T>(); };
+    type->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    type->handlesPointer = overridesPointerHooks<T>();
     types_.push_back(std::move(type));
     return Builder<T>(*types_.back());
   }
+
+  const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
 
   const ComponentType* find(std::string_view name) const {
     for (const auto& t : types_)

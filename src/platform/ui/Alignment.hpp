@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+namespace plat {
+
+// How a text sits in its rectangle, and how an image fills its own. The names are
+// the ones scene files use.
+enum class HorizontalAlignment { Left, Centre, Right };
+enum class VerticalAlignment { Top, Middle, Bottom };
+// Simple stretches the sprite over the rectangle; tiled repeats it at its own size.
+enum class ImageType { Simple, Tiled };
+
+constexpr std::array<const char*, 3> enumNames(HorizontalAlignment) { return {"left", "centre", "right"}; }
+constexpr std::array<const char*, 3> enumNames(VerticalAlignment) { return {"top", "middle", "bottom"}; }
+constexpr std::array<const char*, 2> enumNames(ImageType) { return {"simple", "tiled"}; }
+
+}  // namespace plat

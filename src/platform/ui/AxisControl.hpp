@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/ui/UiControl.hpp"
+
+namespace plat {
+
+class RectTransform;
+
+// An on-screen control that feeds a named virtual axis ("Vertical"): a finger that
+// comes down on it and drags up or down sets the axis to the drag from where it came
+// down, dragRange canvas units giving full deflection, clamped to -1..1; the axis
+// goes back to 0 when the finger lifts. While no finger holds it, the keys feed the
+// same axis: Up or W +1, Down or S -1. When neither is in use the control leaves the
+// axis alone, so that other sources (a gamepad) can set it.
+class AxisControl : public UiControl {
+ public:
+  std::string axisName = "Vertical";
+  float dragRange = 100.0f;
+
+  float value() const { return value_; }
+
+  bool receivesPointer() const override { return true; }
+  void pointerDown(const PointerEvent& event) override;
+  void pointerHeld(const PointerEvent& event, bool over) override;
+  void pointerUp(const PointerEvent& event, bool over) override;
+  void readInput(const Input& input) override;
+
+ protected:
+  void awake() override;
+  void onDisable() override;
+
+ private:
+  enum class Source { None, Finger, Keys };
+  void feed(float value, Source source);
+  float pixelsForFullDeflection() const;
+
+  RectTransform* rect_ = nullptr;
+  int finger_ = -1;
+  glm::vec2 pressPosition_{0.0f};
+  float value_ = 0.0f;
+  Source source_ = Source::None;
+};
+
+}  // namespace plat

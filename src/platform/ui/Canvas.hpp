@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/Component.hpp"
+#include "platform/ui/CanvasTree.hpp"
+
+namespace plat {
+
+// The root of an interface: its object's subtree is laid out over the whole screen
+// and drawn on top of the 3D view, children over their parents, later siblings over
+// earlier ones. The layout is made for referenceResolution and scaled to the screen
+// by a factor between the width's ratio (matchWidthOrHeight 0) and the height's
+// (1), taken in log space so that 0.5 treats a wider and a taller screen alike.
+// Canvases draw in sortingOrder (equal orders in the order they were enabled). A
+// Canvas belongs on a root object: one further down does nothing of its own, and its
+// subtree is laid out as part of the canvas above.
+class Canvas : public Component {
+ public:
+  glm::vec2 referenceResolution{1280.0f, 720.0f};
+  float matchWidthOrHeight = 0.5f;
+  std::int32_t sortingOrder = 0;
+
+  // Pixels per canvas unit on a screen of this size.
+  float scaleFactor(glm::vec2 screenSize) const;
+
+  CanvasTree& tree() { return tree_; }
+  std::uint64_t enabledSequence() const { return enabledSequence_; }
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  friend class UiSystem;
+  CanvasTree tree_;
+  std::uint64_t enabledSequence_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,151 @@
+#include "platform/ui/CanvasTree.hpp"
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/RectTransform.hpp"
+
+namespace plat {
+
+bool CanvasTree::matches(const GameObject& object, std::size_t& index) const {
+  if (index >= nodes_.size()) return false;
+  const Node& n = nodes_[index];
+  // The alive token catches a new object made where a destroyed one was.
+  if (n.object != &object || !*n.alive || n.componentCount != object.components().size() ||
+      n.childCount != object.children().size())
+    return false;
+  ++index;
+  for (const GameObject* child : object.children())
+    if (!matches(*child, index)) return false;
+  return true;
+}
+
+void CanvasTree::sync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes) {
+  std::size_t index = 0;
+  if (matches(root, index) && index == nodes_.size()) return;
+  nodes_.clear();
+  graphics_.clear();
+  controls_.clear();
+  handlers_.clear();
+  add(root, -1, handlerTypes);
+  ++rebuilds_;
+}
+
+void CanvasTree::add(GameObject& object, std::int32_t parent, const std::vector<const ComponentType*>& handlerTypes) {
+  const auto index = static_cast<std::int32_t>(nodes_.size());
+  Node n;
+  n.object = &object;
+  n.alive = object.aliveToken();
+  n.componentCount = object.components().size();
+  n.childCount = object.children().size();
+  n.parent = parent;
+  n.firstGraphic = static_cast<std::uint32_t>(graphics_.size());
+  n.firstControl = static_cast<std::uint32_t>(controls_.size());
+  n.firstHandler = static_cast<std::uint32_t>(handlers_.size());
+  for (const auto& owned : object.components()) {
+    Component* c = owned.get();
+    if (n.rect == nullptr) n.rect = dynamic_cast<RectTransform*>(c);
+    if (auto* g = dynamic_cast<Graphic*>(c)) graphics_.push_back(g);
+    if (auto* u = dynamic_cast<UiControl*>(c)) controls_.push_back(u);
+    if (Behaviour* b = c->asBehaviour()) {
+      for (const ComponentType* t : handlerTypes) {
+        if (t->isInstance(*b)) {
+          handlers_.push_back(b);
+          break;
+        }
+      }
+    }
+  }
+  n.graphicCount = static_cast<std::uint32_t>(graphics_.size()) - n.firstGraphic;
+  n.controlCount = static_cast<std::uint32_t>(controls_.size()) - n.firstControl;
+  n.handlerCount = static_cast<std::uint32_t>(handlers_.size()) - n.firstHandler;
+  nodes_.push_back(std::move(n));
+  for (GameObject* child : object.children()) add(*child, index, handlerTypes);
+  nodes_[static_cast<std::size_t>(index)].end = static_cast<std::int32_t>(nodes_.size());
+}
+
+void CanvasTree::syncControls() {
+  eachLiveControl([](UiControl& c) { c.syncVisuals(); });
+}
+
+void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>& draw,
+                        std::vector<RaycastEntry>& hits) {
+  for (std::size_t i = 0; i < nodes_.size();) {
+    Node& n = nodes_[i];
+    if (!n.object->activeInHierarchy()) {
+      i = static_cast<std::size_t>(n.end);
+      continue;
+    }
+    if (n.parent < 0) {
+      // The canvas itself covers the screen, whatever its own layout says.
+      n.placement = Placement{glm::vec2(0.0f), glm::vec2(scale), Rect{glm::vec2(0.0f), screenSize / scale}};
+    } else if (n.rect != nullptr) {
+      const glm::vec3& s = n.object->transform().localScale();
+      n.placement = n.rect->place(node(n.parent).placement, glm::vec2(s.x, s.y));
+    } else {
+      n.placement = node(n.parent).placement;
+    }
+    if (n.rect != nullptr) n.rect->placement_ = n.placement;
+    for (std::uint32_t g = 0; g < n.graphicCount; ++g) {
+      const Graphic* graphic = graphics_[n.firstGraphic + g];
+      if (!graphic->enabled()) continue;
+      if (graphic->shown()) graphic->appendDrawItems(n.placement, draw);
+      if (graphic->raycastTarget) hits.push_back({n.placement.screenRect(), {this, static_cast<std::int32_t>(i)}});
+    }
+    ++i;
+  }
+}
+
+bool CanvasTree::hasLiveHandler(const Node& n) const {
+  for (std::uint32_t c = 0; c < n.controlCount; ++c) {
+    const UiControl* control = controls_[n.firstControl + c];
+    if (control->receivesPointer() && control->isActiveAndEnabled()) return true;
+  }
+  for (std::uint32_t h = 0; h < n.handlerCount; ++h)
+    if (handlers_[n.firstHandler + h]->isActiveAndEnabled()) return true;
+  return false;
+}
+
+std::int32_t CanvasTree::handlerFor(std::int32_t index) const {
+  for (std::int32_t i = index; i >= 0; i = node(i).parent)
+    if (hasLiveHandler(node(i))) return i;
+  return -1;
+}
+
+std::int32_t CanvasTree::find(const GameObject& object) const {
+  for (std::size_t i = 0; i < nodes_.size(); ++i)
+    if (nodes_[i].object == &object) return static_cast<std::int32_t>(i);
+  return -1;
+}
+
+template <typename Send, typename Notify>
+void CanvasTree::send(std::int32_t index, const Send& toControl, const Notify& toBehaviour) {
+  // Handlers may change the hierarchy; the cache itself only follows at the next pass.
+  const Node& n = node(index);
+  const std::uint32_t firstControl = n.firstControl;
+  const std::uint32_t controlCount = n.controlCount;
+  const std::uint32_t firstHandler = n.firstHandler;
+  const std::uint32_t handlerCount = n.handlerCount;
+  for (std::uint32_t c = 0; c < controlCount; ++c) {
+    UiControl* control = controls_[firstControl + c];
+    if (control->receivesPointer() && control->isActiveAndEnabled()) toControl(*control);
+  }
+  for (std::uint32_t h = 0; h < handlerCount; ++h) {
+    Behaviour* b = handlers_[firstHandler + h];
+    if (b->isActiveAndEnabled()) toBehaviour(*b);
+  }
+}
+
+void CanvasTree::sendDown(std::int32_t node, const PointerEvent& event) {
+  send(node, [&](UiControl& c) { c.pointerDown(event); }, [&](Behaviour& b) { b.onPointerDown(event); });
+}
+
+void CanvasTree::sendHeld(std::int32_t node, const PointerEvent& event, bool over) {
+  send(node, [&](UiControl& c) { c.pointerHeld(event, over); }, [](Behaviour&) {});
+}
+
+void CanvasTree::sendUp(std::int32_t node, const PointerEvent& event, bool over) {
+  send(node, [&](UiControl& c) { c.pointerUp(event, over); }, [&](Behaviour& b) { b.onPointerUp(event); });
+}
+
+}  // namespace plat

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Placement.hpp"
+#include "platform/ui/UiControl.hpp"
+#include "platform/ui/UiDrawItem.hpp"
+#include "platform/ui/UiNodeRef.hpp"
+
+namespace plat {
+
+class Behaviour;
+class Graphic;
+class RectTransform;
+struct ComponentType;
+struct PointerEvent;
+
+// What a canvas knows of its subtree: every object in hierarchy (draw) order with
+// its layout, graphics, controls and pointer-handling behaviours. The components
+// are looked up (with casts) only when objects or components come or go; a frame
+// in steady play just checks that the hierarchy is still the one cached, lays it
+// out and lists what to draw, without touching the heap.
+class CanvasTree {
+ public:
+  struct Node {
+    GameObject* object = nullptr;
+    std::shared_ptr<const bool> alive;
+    std::size_t componentCount = 0;
+    std::size_t childCount = 0;
+    std::int32_t parent = -1;
+    std::int32_t end = 0;  // one past the last node of this one's subtree
+    RectTransform* rect = nullptr;
+    std::uint32_t firstGraphic = 0;
+    std::uint32_t graphicCount = 0;
+    std::uint32_t firstControl = 0;
+    std::uint32_t controlCount = 0;
+    std::uint32_t firstHandler = 0;
+    std::uint32_t handlerCount = 0;
+    Placement placement;
+  };
+
+  // Brings the cache in line with root's subtree. handlerTypes: the registered
+  // behaviour types that handle pointers.
+  void sync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes);
+  // Counts the rebuilds, for tests and benchmarks to see a steady state.
+  std::uint64_t rebuilds() const { return rebuilds_; }
+
+  // Lets each live control show its state.
+  void syncControls();
+  // Lays the subtree out over a screen of screenSize pixels at scale pixels per
+  // unit, and appends its drawn items and raycast targets.
+  void layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>& draw, std::vector<RaycastEntry>& hits);
+
+  // The nearest element from node up (node included) with a live pointer handler, or -1.
+  std::int32_t handlerFor(std::int32_t node) const;
+  std::int32_t find(const GameObject& object) const;
+  const Node& node(std::int32_t index) const { return nodes_[static_cast<std::size_t>(index)]; }
+
+  // To an element's live controls that receive pointers, then to its live
+  // pointer-handling behaviours.
+  void sendDown(std::int32_t node, const PointerEvent& event);
+  void sendHeld(std::int32_t node, const PointerEvent& event, bool over);
+  void sendUp(std::int32_t node, const PointerEvent& event, bool over);
+
+  // Every enabled control on an active element.
+  template <typename Visit>
+  void eachLiveControl(const Visit& visit) {
+    for (std::size_t i = 0; i < nodes_.size();) {
+      const Node& n = nodes_[i];
+      if (!n.object->activeInHierarchy()) {
+        i = static_cast<std::size_t>(n.end);
+        continue;
+      }
+      for (std::uint32_t c = 0; c < n.controlCount; ++c) {
+        UiControl* control = controls_[n.firstControl + c];
+        if (control->enabled()) visit(*control);
+      }
+      ++i;
+    }
+  }
+
+ private:
+  bool matches(const GameObject& object, std::size_t& index) const;
+  void add(GameObject& object, std::int32_t parent, const std::vector<const ComponentType*>& handlerTypes);
+  bool hasLiveHandler(const Node& n) const;
+  template <typename Send, typename Notify>
+  void send(std::int32_t node, const Send& toControl, const Notify& toBehaviour);
+
+  std::vector<Node> nodes_;
+  std::vector<Graphic*> graphics_;
+  std::vector<UiControl*> controls_;
+  std::vector<Behaviour*> handlers_;
+  std::uint64_t rebuilds_ = 0;
+};
+
+}  // namespace plat

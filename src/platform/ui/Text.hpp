@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/Alignment.hpp"
+#include "platform/ui/Graphic.hpp"
+
+namespace plat {
+
+// A text label: UTF-8 text in the element's rectangle. fontSize is in canvas units.
+// Shown or hidden with the component's enabled flag.
+class Text : public Graphic {
+ public:
+  Text() { colour = glm::vec4(0.196f, 0.196f, 0.196f, 1.0f); }
+
+  std::string text;
+  float fontSize = 14.0f;
+  HorizontalAlignment alignment = HorizontalAlignment::Left;
+  VerticalAlignment verticalAlignment = VerticalAlignment::Top;
+  bool bold = false;
+
+  // Where a focused text entry shows its caret: a byte offset into text, or -1.
+  void setCaret(std::int32_t byteOffset) { caret_ = byteOffset; }
+  std::int32_t caret() const { return caret_; }
+
+  void appendDrawItems(const Placement& placement, std::vector<UiDrawItem>& out) const override;
+
+ private:
+  std::int32_t caret_ = -1;
+};
+
+}  // namespace plat

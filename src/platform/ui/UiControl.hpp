@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Component.hpp"
+#include "platform/input/Touch.hpp"
+
+namespace plat {
+
+class Input;
+
+// A control of the interface model (button, toggle, text entry, progress bar, axis
+// control). The interface pass drives it in the frame's input phase, while it is
+// enabled and its object active:
+//  - syncVisuals(): before every layout, to show its state (tints, checkmark, fill);
+//  - the pointer hooks, for controls that receive pointers: a finger came down on
+//    the element (or a child without a handler of its own), stays down (each frame,
+//    over: the finger is still on it), or lifted or was cancelled (over: it lifted on
+//    the element). A finger that came down on a control is this control's until it lifts;
+//  - readInput(): after the pointers, for keys and typed text.
+class UiControl : public Component {
+ public:
+  virtual bool receivesPointer() const { return false; }
+  virtual void pointerDown(const PointerEvent& /*event*/) {}
+  virtual void pointerHeld(const PointerEvent& /*event*/, bool /*over*/) {}
+  virtual void pointerUp(const PointerEvent& /*event*/, bool /*over*/) {}
+  virtual void readInput(const Input& /*input*/) {}
+  virtual void syncVisuals() {}
+
+ protected:
+  UiControl() = default;
+};
+
+}  // namespace plat

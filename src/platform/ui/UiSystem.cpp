@@ -1,0 +1,101 @@
+#include "platform/ui/UiSystem.hpp"
+
+#include <algorithm>
+
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/InputField.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/ScreenKeyboard.hpp"
+
+namespace plat {
+
+UiSystem::UiSystem(const ComponentRegistry& registry) {
+  for (const auto& type : registry.types())
+    if (type->handlesPointer) handlerTypes_.push_back(type.get());
+  canvases_.reserve(8);
+  drawItems_.reserve(256);
+  hits_.reserve(256);
+}
+
+void UiSystem::addCanvas(Canvas& canvas) {
+  canvas.enabledSequence_ = ++canvasesEnabled_;
+  canvases_.push_back(&canvas);
+}
+
+void UiSystem::removeCanvas(Canvas& canvas) {
+  canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
+  // What the last pass listed may name the canvas's elements: nothing is hit or drawn
+  // until the next pass.
+  drawItems_.clear();
+  hits_.clear();
+}
+
+void UiSystem::pass(glm::ivec2 screenSize) {
+  drawItems_.clear();
+  hits_.clear();
+  std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->enabledSequence() < b->enabledSequence();
+  });
+  const glm::vec2 screen(screenSize);
+  for (Canvas* c : canvases_)
+    if (c->gameObject().parent() == nullptr) c->tree().sync(c->gameObject(), handlerTypes_);
+  for (Canvas* c : canvases_)
+    if (c->gameObject().parent() == nullptr) c->tree().syncControls();
+  for (Canvas* c : canvases_)
+    if (c->gameObject().parent() == nullptr) c->tree().layout(screen, c->scaleFactor(screen), drawItems_, hits_);
+}
+
+void UiSystem::inputPhase(Input& input, glm::ivec2 screenSize) {
+  pass(screenSize);
+  router_.route(input, *this);
+  for (Canvas* c : canvases_)
+    if (c->gameObject().parent() == nullptr) c->tree().eachLiveControl([&](UiControl& control) { control.readInput(input); });
+}
+
+const std::vector<UiDrawItem>& UiSystem::buildDrawList(glm::ivec2 screenSize) {
+  pass(screenSize);
+  return drawItems_;
+}
+
+UiNodeRef UiSystem::handlerAt(glm::vec2 position) const {
+  for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+    if (!it->rect.contains(position)) continue;
+    // The topmost target decides, even when nothing there handles pointers.
+    return {it->element.tree, it->element.tree->handlerFor(it->element.node)};
+  }
+  return {};
+}
+
+GameObject* UiSystem::pointerHandlerAt(glm::vec2 position) const {
+  const UiNodeRef ref = handlerAt(position);
+  return ref ? ref.tree->node(ref.node).object : nullptr;
+}
+
+UiNodeRef UiSystem::locate(const GameObject& object) const {
+  for (Canvas* c : canvases_) {
+    const std::int32_t index = c->tree().find(object);
+    if (index >= 0) return {&c->tree(), index};
+  }
+  return {};
+}
+
+void UiSystem::focus(InputField& field) {
+  if (focused_ == &field) return;
+  unfocus();
+  focused_ = &field;
+  field.focused_ = true;
+  if (keyboard_ == nullptr) return;
+  const RectTransform* rect = field.gameObject().getComponent<RectTransform>();
+  keyboard_->show(rect != nullptr ? rect->screenRect() : Rect{});
+}
+
+void UiSystem::unfocus() {
+  if (focused_ == nullptr) return;
+  focused_->focused_ = false;
+  focused_ = nullptr;
+  if (keyboard_ != nullptr) keyboard_->hide();
+}
+
+}  // namespace plat
