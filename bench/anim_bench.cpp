@@ -54,7 +54,7 @@ plat::AnimationClip spinClip(const plat::MethodInfo* tick, float phase) {
 
 struct Race {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "airrace-anim-bench";
-  plat::Engine engine{{folder, folder / "data", 1}, makeRegistry()};
+  plat::Engine engine{{folder, folder / "data", 1, std::nullopt}, makeRegistry()};
   std::vector<plat::ParticleSystem*> effects;
 
   Race() {

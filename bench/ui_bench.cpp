@@ -24,28 +24,8 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/UiComponents.hpp"
+#include "support/AllocationCounter.hpp"
 
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n == 0 ? 1 : n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -67,7 +47,7 @@ class SixtyElements {
  public:
   SixtyElements()
       : folder_(std::filesystem::temp_directory_path() / "airrace-ui-bench"),
-        engine_({folder_, folder_ / "data", 1}, makeRegistry()) {
+        engine_({folder_, folder_ / "data", 1, std::nullopt}, makeRegistry()) {
     canvas_ = &engine_.world().createObject("Canvas");
     canvas_->addComponent<plat::Canvas>();
     counter_ = &canvas_->addComponent<Counter>();
@@ -152,10 +132,10 @@ void BM_UiFrameSixtyElements(benchmark::State& state) {
   SixtyElements ui;
   int n = 0;
   for (int i = 0; i < 4; ++i) ui.frame(n++);  // settle: every buffer at its size
-  const long long before = allocations.load();
+  const long long before = static_cast<long long>(bench::allocationCount());
   for (auto _ : state) ui.frame(n++);
   const auto frames = static_cast<double>(state.iterations());
-  state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / frames;
+  state.counters["allocs/frame"] = static_cast<double>(static_cast<long long>(bench::allocationCount()) - before) / frames;
   state.counters["clicks"] = ui.clicks();
   state.counters["draw items"] = static_cast<double>(ui.engine().ui().buildDrawList(ui.engine().screenSize()).size());
 }
@@ -167,14 +147,14 @@ void BM_EngineFrameWithSixtyElements(benchmark::State& state) {
   plat::Engine& engine = ui.engine();
   engine.input().pointerDown(0, {1180, 360});
   for (int i = 0; i < 4; ++i) engine.frame(1.0 / 60.0);
-  const long long before = allocations.load();
+  const long long before = static_cast<long long>(bench::allocationCount());
   int n = 0;
   for (auto _ : state) {
     engine.input().pointerMove(0, {1180, 360.0f + static_cast<float>(n++ % 100)});
     engine.frame(1.0 / 60.0);
     benchmark::DoNotOptimize(engine.ui().buildDrawList(engine.screenSize()).data());
   }
-  state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = static_cast<double>(static_cast<long long>(bench::allocationCount()) - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EngineFrameWithSixtyElements);
 

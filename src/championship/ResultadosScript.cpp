@@ -160,7 +160,7 @@ void ResultadosScript::ResultadoRound14() {
   std::array<state::Text, kPosicoesRound14> posicoes{};
   for (std::size_t p = 0; p < posicoes.size() && p < inputsR14.size(); ++p)
     if (plat::Text* t = nomeDoSlot(inputsR14[p])) posicoes[p] = t->text;
-  const ResultadoRound14 resultado = campeonato().DecidirRound14(posicoes);
+  const championship::ResultadoRound14 resultado = campeonato().DecidirRound14(posicoes);
 
   for (const state::Text& vencedor : resultado.vencedores) MarcarVencedor(inputsR14, vencedor);
   for (plat::GameObject* slot : inputsR14) {
@@ -185,7 +185,7 @@ void ResultadosScript::ResultadoRound8() {
   ColocarRound8();
   campeonato().CriarTempoPilotos();
   MostrarTempos(inputsR8);
-  const ResultadoRound8 resultado = campeonato().DecidirRound8();
+  const championship::ResultadoRound8 resultado = campeonato().DecidirRound8();
   for (const state::Text& vencedor : r.r4) MarcarVencedor(inputsR8, vencedor);
   if (resultado.jogadorFora)
     r.panelTabela = true;

@@ -1,6 +1,10 @@
 #include "game/GameComponents.hpp"
 
+#include "championship/ChampionshipComponents.hpp"
+#include "frontend/FrontendComponents.hpp"
 #include "gates/GateComponents.hpp"
+#include "presentation/PresentationComponents.hpp"
+#include "race/RaceComponents.hpp"
 
 #include "platform/anim/AnimationComponents.hpp"
 #include "platform/audio/AudioComponents.hpp"
@@ -20,6 +24,10 @@ plat::ComponentRegistry makeComponentRegistry() {
   plat::registerAnimationComponents(registry);
   plat::registerParticleComponents(registry);
   plat::registerUiComponents(registry);
+  race::registerRaceComponents(registry);
+  championship::registerChampionshipComponents(registry);
+  frontend::registerFrontendComponents(registry);
+  presentation::registerPresentationComponents(registry);
   return registry;
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/ads/HouseAd.hpp"
 #include "platform/core/Engine.hpp"
-#include "support/TempFolder.hpp"
+#include "support/TestEngine.hpp"
 
 namespace {
 
@@ -129,7 +129,7 @@ TEST(HouseAdTest, ACallbackMayShowTheNextAd) {
 
 TEST(HouseAdTest, TheEnginesAdRunsToItsEndWhileTheGameIsPaused) {
   testsupport::TempFolder temp;
-  plat::Engine engine({temp.path(), temp.path() / "data", 1}, plat::ComponentRegistry{});
+  plat::Engine engine(testsupport::optionsIn(temp), plat::ComponentRegistry{});
   engine.time().setTimeScale(0.0f);
   plat::RewardedVideo& service = engine.rewardedVideo();
   EXPECT_EQ(&service, &engine.houseAd());

@@ -10,7 +10,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "support/TempFolder.hpp"
+#include "support/TestEngine.hpp"
 
 namespace {
 
@@ -84,7 +84,7 @@ std::string sceneWith(const std::string& animationFields, const std::string& obj
 
 class AnimationTest : public ::testing::Test {
  protected:
-  AnimationTest() : engine({temp.path(), temp.path() / "data", 1}, makeRegistry()) {}
+  AnimationTest() : engine(testsupport::optionsIn(temp), makeRegistry()) {}
 
   plat::GameObject& load(const std::string& scene) {
     temp.write("scenes/T.json", scene);

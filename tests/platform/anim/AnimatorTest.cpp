@@ -7,7 +7,7 @@
 #include "platform/app/Log.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "support/TempFolder.hpp"
+#include "support/TestEngine.hpp"
 
 namespace {
 
@@ -25,7 +25,7 @@ const char* kBanking = R"({
 
 class AnimatorTest : public ::testing::Test {
  protected:
-  AnimatorTest() : engine({temp.path(), temp.path() / "data", 1}, registry()) {}
+  AnimatorTest() : engine(testsupport::optionsIn(temp), registry()) {}
   static plat::ComponentRegistry registry() {
     plat::ComponentRegistry r;
     plat::registerAnimationComponents(r);

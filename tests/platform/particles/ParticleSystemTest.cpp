@@ -10,13 +10,13 @@
 #include "platform/core/Math.hpp"
 #include "platform/particles/ParticleComponents.hpp"
 #include "platform/particles/ParticleSystem.hpp"
-#include "support/TempFolder.hpp"
+#include "support/TestEngine.hpp"
 
 namespace {
 
 class ParticleSystemTest : public ::testing::Test {
  protected:
-  ParticleSystemTest() : engine({temp.path(), temp.path() / "data", 1}, registry()) {}
+  ParticleSystemTest() : engine(testsupport::optionsIn(temp), registry()) {}
   static plat::ComponentRegistry registry() {
     plat::ComponentRegistry r;
     plat::registerParticleComponents(r);

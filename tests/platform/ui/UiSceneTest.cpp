@@ -4,6 +4,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "UiTestWorld.hpp"
+#include "support/TestEngine.hpp"
 
 namespace {
 
@@ -58,7 +59,7 @@ const char* kMenu = R"({"name": "Menu", "objects": [
 
 class UiSceneTest : public ::testing::Test {
  protected:
-  UiSceneTest() : engine({temp.path(), temp.path() / "data", 1}, uitest::makeRegistry()) {
+  UiSceneTest() : engine(testsupport::optionsIn(temp), uitest::makeRegistry()) {
     temp.write("sprites/portraits.json", kSheet);
     temp.write("scenes/Menu.json", kMenu);
   }

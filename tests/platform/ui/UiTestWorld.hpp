@@ -14,7 +14,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/UiComponents.hpp"
-#include "support/TempFolder.hpp"
+#include "support/TestEngine.hpp"
 
 namespace uitest {
 
@@ -66,7 +66,7 @@ inline plat::ComponentRegistry makeRegistry() {
 // helpers to build elements and move fingers a frame at a time.
 class UiTest : public ::testing::Test {
  protected:
-  UiTest() : engine({temp.path(), temp.path() / "data", 1}, makeRegistry()) {
+  UiTest() : engine(testsupport::optionsIn(temp), makeRegistry()) {
     canvasObject = &engine.world().createObject("Canvas");
     canvas = &canvasObject->addComponent<plat::Canvas>();
   }
