@@ -52,9 +52,17 @@ plat::AnimationClip spinClip(const plat::MethodInfo* tick, float phase) {
   return clip;
 }
 
+plat::EngineOptions options(const std::filesystem::path& folder) {
+  plat::EngineOptions o;
+  o.assetsFolder = folder;
+  o.dataFolder = folder / "data";
+  o.seed = 1;
+  return o;
+}
+
 struct Race {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "airrace-anim-bench";
-  plat::Engine engine{{folder, folder / "data", 1, std::nullopt}, makeRegistry()};
+  plat::Engine engine{options(folder), makeRegistry()};
   std::vector<plat::ParticleSystem*> effects;
 
   Race() {

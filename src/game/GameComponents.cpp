@@ -11,12 +11,14 @@
 #include "platform/particles/ParticleComponents.hpp"
 #include "platform/physics/PhysicsComponents.hpp"
 #include "platform/render/components/RenderComponents.hpp"
+#include "platform/scene/ActiveSwitch.hpp"
 #include "platform/ui/UiComponents.hpp"
 
 namespace game {
 
 plat::ComponentRegistry makeComponentRegistry() {
   plat::ComponentRegistry registry;
+  plat::registerSceneComponents(registry);
   plat::registerAudioComponents(registry);
   plat::registerPhysicsComponents(registry);
   plat::registerRenderComponents(registry);

@@ -33,6 +33,8 @@ struct EngineOptions {
   // Renders sound only on demand (tests check the samples); otherwise the default
   // device, or silence when there is none.
   std::optional<LoopbackFormat> audioLoopback;
+  // Looked in for scene files the content does not have (test courses).
+  std::filesystem::path extraScenesFolder;
 };
 
 // The engine: every service the game reaches, and the frame that drives them.

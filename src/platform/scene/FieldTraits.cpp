@@ -40,7 +40,7 @@ void applyAction(Action& a, const nlohmann::json& v, SceneContext& ctx) {
   for (const auto& call : v) {
     const ComponentType* t = ctx.registry().find(call["component"].get<std::string>());
     const MethodInfo* m = t->method(call["method"].get<std::string>());
-    ctx.defer([&a, m, path = call["target"].get<std::string>(), &ctx] {
+    ctx.defer([&a, m, path = ctx.absolute(call["target"].get<std::string>()), &ctx] {
       if (GameObject* target = ctx.objectAt(path)) a.bind(*target, *m);
     });
   }

@@ -102,7 +102,7 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T> || std::
       f = nullptr;
       return;
     }
-    ctx.defer([&f, path = v.get<std::string>(), &ctx] { f = resolve(path, ctx); });
+    ctx.defer([&f, path = ctx.absolute(v.get<std::string>()), &ctx] { f = resolve(path, ctx); });
   }
   static T* resolve(const std::string& path, SceneContext& ctx) {
     GameObject* o = ctx.objectAt(path);

@@ -24,8 +24,13 @@ GameObject& buildObject(const nlohmann::json& o, GameObject* parent, World& worl
     for (const auto& c : o["components"]) {
       const ComponentType* type = ctx.registry().find(c["type"].get<std::string>());
       Component& comp = obj.attach(type->create());
+      ctx.setCurrent(&obj);
       for (auto it = c.begin(); it != c.end(); ++it) {
         if (it.key() == "type") continue;
+        if (it.key() == "enabled") {
+          comp.setEnabled(it.value().get<bool>());
+          continue;
+        }
         type->field(it.key())->apply(comp, it.value(), ctx);
       }
     }

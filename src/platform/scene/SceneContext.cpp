@@ -3,8 +3,14 @@
 #include <string_view>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/scene/ScenePath.hpp"
 
 namespace plat {
+
+std::string SceneContext::absolute(const std::string& path) const {
+  if (current_ == nullptr || !isRelativeScenePath(path)) return path;
+  return absoluteScenePath(current_->path(), path).value_or(std::string());
+}
 
 GameObject* SceneContext::objectAt(const std::string& path) const {
   std::string_view rest(path);

@@ -27,6 +27,10 @@ class SceneContext {
 
   // An object of the scene being built, by path from its root ("Canvas/Panel/Text").
   GameObject* objectAt(const std::string& path) const;
+  // The object whose fields are being set: relative reference paths start there.
+  void setCurrent(GameObject* holder) { current_ = holder; }
+  // A reference path as a path from a root (see ScenePath.hpp).
+  std::string absolute(const std::string& path) const;
 
   void defer(std::function<void()> setter) { deferred_.push_back(std::move(setter)); }
   void runDeferred() {
@@ -39,6 +43,7 @@ class SceneContext {
   const ComponentRegistry* registry_;
   AssetCache* assets_;
   const std::vector<GameObject*>* roots_;
+  GameObject* current_ = nullptr;
   std::vector<std::function<void()>> deferred_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/SceneError.hpp"
+#include "platform/scene/ScenePath.hpp"
 
 namespace plat {
 
@@ -169,13 +170,21 @@ class Reader {
         if (type == nullptr) fail(where, "unknown component \"" + typeName + "\"");
         for (auto it = c.begin(); it != c.end(); ++it) {
           if (it.key() == "type") continue;
+          if (it.key() == "enabled") {
+            if (!it.value().is_boolean()) fail(where + " " + typeName + ".enabled", "expected true or false");
+            continue;
+          }
           const FieldInfo* f = type->field(it.key());
           if (f == nullptr) fail(where + " " + typeName, "unknown field \"" + it.key() + "\"");
           const std::string e = f->check(it.value(), registry_);
           if (!e.empty()) fail(where + " " + typeName + "." + it.key(), e);
           std::vector<std::string> paths;
           f->referencedPaths(it.value(), paths);
-          for (auto& p : paths) references.emplace_back(where + " " + typeName + "." + it.key(), std::move(p));
+          for (auto& p : paths) {
+            const std::optional<std::string> absolute = absoluteScenePath(where, p);
+            if (!absolute) fail(where + " " + typeName + "." + it.key(), "\"" + p + "\" climbs above the scene");
+            references.emplace_back(where + " " + typeName + "." + it.key(), *absolute);
+          }
         }
       }
     }

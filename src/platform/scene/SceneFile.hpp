@@ -18,7 +18,7 @@ class ComponentRegistry;
 //   {"name": "Inicio", "objects": [OBJECT, ...]}
 //   OBJECT: {"name": text, "tag": text, "active": bool,
 //            "position": [x,y,z], "rotation": [x,y,z] (Euler degrees), "scale": [x,y,z],
-//            "components": [{"type": registered name, FIELD: value, ...}, ...],
+//            "components": [{"type": registered name, "enabled": bool, FIELD: value, ...}, ...],
 //            "children": [OBJECT, ...]}
 //   or a prefab instance: {"prefab": name of assets/prefabs/NAME.json, any OBJECT key,
 //            "overrides": {"Child/Path": {OBJECT keys to merge}}}

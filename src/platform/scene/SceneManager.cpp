@@ -8,15 +8,21 @@
 namespace plat {
 
 SceneManager::SceneManager(World& world, const ComponentRegistry& registry, AssetCache& assets,
-                           std::filesystem::path assetsRoot)
-    : world_(&world), registry_(&registry), assets_(&assets), root_(std::move(assetsRoot)) {}
+                           std::filesystem::path assetsRoot, std::filesystem::path extraScenes)
+    : world_(&world),
+      registry_(&registry),
+      assets_(&assets),
+      root_(std::move(assetsRoot)),
+      extraScenes_(std::move(extraScenes)) {}
 
 SceneManager::~SceneManager() {
   if (worker_.joinable()) worker_.join();
 }
 
 std::filesystem::path SceneManager::sceneFile(const std::string& name) const {
-  return root_ / "scenes" / (name + ".json");
+  const std::filesystem::path own = root_ / "scenes" / (name + ".json");
+  if (extraScenes_.empty() || std::filesystem::exists(own)) return own;
+  return extraScenes_ / (name + ".json");
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {

@@ -21,7 +21,10 @@ class World;
 // fails to load leaves the running scene untouched and logs why.
 class SceneManager {
  public:
-  SceneManager(World& world, const ComponentRegistry& registry, AssetCache& assets, std::filesystem::path assetsRoot);
+  // Scenes are read from <assetsRoot>/scenes, or from extraScenes for names that
+  // folder does not have.
+  SceneManager(World& world, const ComponentRegistry& registry, AssetCache& assets, std::filesystem::path assetsRoot,
+               std::filesystem::path extraScenes = {});
   ~SceneManager();
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
@@ -47,6 +50,7 @@ class SceneManager {
   const ComponentRegistry* registry_;
   AssetCache* assets_;
   std::filesystem::path root_;
+  std::filesystem::path extraScenes_;
   std::string active_;
 
   std::shared_ptr<SceneLoad> pending_;

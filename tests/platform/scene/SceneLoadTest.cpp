@@ -180,7 +180,8 @@ TEST_F(SceneLoadTest, BadFilesFailWithThePlaceAndLeaveTheRunningSceneUntouched) 
 
 TEST_F(SceneLoadTest, PrefabsExpandWithOverrides) {
   temp.write("prefabs/Gate.json", R"({"name": "Gate", "tag": "Gate", "children": [
-      {"name": "Pylon", "components": [{"type": "Probe", "count": 1, "label": "pylon"}]},
+      {"name": "Pylon", "components": [{"type": "Probe", "count": 1, "label": "pylon", "other": "../Ring",
+                                         "onPoke": [{"target": "./", "component": "Probe", "method": "Poke"}]}]},
       {"name": "Ring", "tag": "Circulo"}]})");
   temp.write("scenes/Course.json", R"({"name": "Course", "objects": [
       {"prefab": "Gate", "name": "Gate1", "position": [100, 0, 0],
@@ -195,6 +196,20 @@ TEST_F(SceneLoadTest, PrefabsExpandWithOverrides) {
   EXPECT_EQ(engine.world().find("Gate1/Ring"), nullptr);
   EXPECT_NE(engine.world().find("Gate2/Ring"), nullptr);
   EXPECT_TRUE(engine.world().find("Gate2")->compareTag("Gate"));
+  EXPECT_EQ(p2->other, engine.world().find("Gate2/Ring")) << "relative references name the instance's own parts";
+  EXPECT_EQ(p1->other, engine.world().findByPath("Gate1/Ring"));
+  p2->onPoke.invoke();
+  EXPECT_EQ(p2->poked, 1);
+  EXPECT_EQ(p1->poked, 0);
+}
+
+TEST_F(SceneLoadTest, ARelativeReferenceThatClimbsAboveTheSceneIsAnError) {
+  temp.write("scenes/Climb.json", R"({"name": "Climb", "objects": [
+      {"name": "A", "components": [{"type": "Probe", "other": "../../B"}]}]})");
+  plat::log::Capture capture;
+  EXPECT_FALSE(engine.scenes().loadNow("Climb"));
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_NE(capture.lines()[0].text.find("climbs above the scene"), std::string::npos) << capture.lines()[0].text;
 }
 
 }  // namespace

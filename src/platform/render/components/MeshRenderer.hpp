@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "platform/core/Component.hpp"
 #include "platform/render/components/Material.hpp"
 
@@ -12,10 +14,17 @@ namespace plat {
 // "cone", "sphere", "torus", "plane", "pylon", "aeroplane") or a mesh file below
 // the assets folder. material() is this renderer's own copy of its shared material,
 // made on first use, so that changing it changes no other object.
+//
+// The built-in shapes have unit size; meshOffset, meshRotation (Euler degrees) and
+// meshScale place and size the drawn shape within the object without moving or
+// scaling the object's children (a gate's volumes hang below its pylon).
 class MeshRenderer : public Component {
  public:
   std::string mesh = "box";
   Material* sharedMaterial = nullptr;
+  glm::vec3 meshOffset{0.0f};
+  glm::vec3 meshRotation{0.0f};
+  glm::vec3 meshScale{1.0f};
 
   Material& material();
   // What is drawn: the renderer's own copy if it has one, else the shared material.

@@ -10,7 +10,10 @@ namespace plat {
 void registerRenderComponents(ComponentRegistry& registry) {
   registry.add<MeshRenderer>("MeshRenderer")
       .field("mesh", &MeshRenderer::mesh)
-      .field("material", &MeshRenderer::sharedMaterial);
+      .field("material", &MeshRenderer::sharedMaterial)
+      .field("meshOffset", &MeshRenderer::meshOffset)
+      .field("meshRotation", &MeshRenderer::meshRotation)
+      .field("meshScale", &MeshRenderer::meshScale);
   registry.add<SpriteRenderer>("SpriteRenderer")
       .field("texture", &SpriteRenderer::texture)
       .field("color", &SpriteRenderer::color)
