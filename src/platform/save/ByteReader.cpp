@@ -1,0 +1,150 @@
+#include "platform/save/ByteReader.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace plat::nrbf {
+
+namespace {
+// Length of the UTF-8 sequence starting with this byte and the smallest code point
+// it may carry, or 0 for a byte that cannot start one.
+struct Utf8Lead {
+  std::size_t length;
+  char32_t minimum;
+  char32_t bits;
+};
+Utf8Lead utf8Lead(std::uint8_t b) {
+  if (b < 0x80) return {1, 0, b};
+  if ((b & 0xE0) == 0xC0) return {2, 0x80, static_cast<char32_t>(b & 0x1F)};
+  if ((b & 0xF0) == 0xE0) return {3, 0x800, static_cast<char32_t>(b & 0x0F)};
+  if ((b & 0xF8) == 0xF0) return {4, 0x10000, static_cast<char32_t>(b & 0x07)};
+  return {0, 0, 0};
+}
+
+// Decodes one sequence at the front of bytes; returns its length, or 0 when it is malformed.
+std::size_t decodeUtf8(std::span<const std::uint8_t> bytes, char32_t& out) {
+  if (bytes.empty()) return 0;
+  Utf8Lead lead = utf8Lead(bytes[0]);
+  if (lead.length == 0 || lead.length > bytes.size()) return 0;
+  char32_t cp = lead.bits;
+  for (std::size_t i = 1; i < lead.length; ++i) {
+    if ((bytes[i] & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (bytes[i] & 0x3F);
+  }
+  if (cp < lead.minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  out = cp;
+  return lead.length;
+}
+}  // namespace
+
+bool isValidUtf8(std::span<const std::uint8_t> bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    if (bytes[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    char32_t cp = 0;
+    std::size_t n = decodeUtf8(bytes.subspan(i), cp);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+void ByteReader::fail(std::size_t at, std::string reason) {
+  if (failed_) return;
+  failed_ = true;
+  errorOffset_ = at;
+  errorReason_ = std::move(reason);
+}
+
+bool ByteReader::need(std::size_t n) {
+  if (failed_) return false;
+  if (n > remaining()) {
+    fail(pos_, fmt::format("input ends early: {} more bytes needed, {} left", n, remaining()));
+    return false;
+  }
+  return true;
+}
+
+std::uint8_t ByteReader::u8() {
+  if (!need(1)) return 0;
+  return bytes_[pos_++];
+}
+
+std::uint16_t ByteReader::u16() {
+  if (!need(2)) return 0;
+  std::uint16_t v = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
+  pos_ += 2;
+  return v;
+}
+
+std::uint32_t ByteReader::u32() {
+  if (!need(4)) return 0;
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | bytes_[pos_ + static_cast<std::size_t>(i)];
+  pos_ += 4;
+  return v;
+}
+
+std::uint64_t ByteReader::u64() {
+  if (!need(8)) return 0;
+  std::uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | bytes_[pos_ + static_cast<std::size_t>(i)];
+  pos_ += 8;
+  return v;
+}
+
+std::span<const std::uint8_t> ByteReader::take(std::size_t n) {
+  if (!need(n)) return {};
+  auto out = bytes_.subspan(pos_, n);
+  pos_ += n;
+  return out;
+}
+
+std::string ByteReader::lengthPrefixedString() {
+  const std::size_t at = pos_;
+  std::uint32_t length = 0;
+  for (int i = 0; i < 5; ++i) {
+    std::uint8_t b = u8();
+    if (failed_) return {};
+    if (i == 4 && b > 0x07) {
+      fail(at, "string length does not fit in 31 bits");
+      return {};
+    }
+    length |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+    if ((b & 0x80) == 0) break;
+    if (i == 4) {
+      fail(at, "string length runs over 5 bytes");
+      return {};
+    }
+  }
+  if (length > remaining()) {
+    fail(at, fmt::format("string of {} bytes but only {} left", length, remaining()));
+    return {};
+  }
+  auto bytes = take(length);
+  if (!isValidUtf8(bytes)) {
+    fail(at, "string is not valid UTF-8");
+    return {};
+  }
+  return std::string(bytes.begin(), bytes.end());
+}
+
+char32_t ByteReader::utf8Char() {
+  const std::size_t at = pos_;
+  if (!need(1)) return 0;
+  char32_t cp = 0;
+  std::size_t n = decodeUtf8(bytes_.subspan(pos_, std::min<std::size_t>(4, remaining())), cp);
+  if (n == 0) {
+    fail(at, "Char is not a valid UTF-8 character");
+    return 0;
+  }
+  pos_ += n;
+  return cp;
+}
+
+}  // namespace plat::nrbf
