@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/save/MessageText.hpp"
+
 namespace frontend {
 
 namespace nrbf = plat::nrbf;
@@ -278,7 +280,7 @@ bool RecordReader::dictionary(const nrbf::Value* v, std::optional<plat::OrderedM
     const nrbf::Value* value = member(*pair, "value", where);
     if (!text(member(*pair, "key", where), key, where + " key") || value == nullptr) return false;
     if (!key) return refuse(where + " has a null key");
-    if (out->contains(*key)) return refuse(fmt::format("{} holds the key \"{}\" twice", what, *key));
+    if (out->contains(*key)) return refuse(fmt::format("{} holds the key {} twice", what, nrbf::quotedForMessage(*key)));
     V item{};
     if (!readValue(*value, item, where + " value")) return false;
     out->add(std::move(*key), std::move(item));

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/save/MessageText.hpp"
+
 namespace frontend {
 
 using Json = nlohmann::ordered_json;
@@ -66,7 +68,7 @@ bool JsonReader::exactKeys(const Json& j, const std::vector<std::string>& keys, 
   for (const auto& item : j.items()) {
     bool known = false;
     for (const auto& key : keys) known = known || item.key() == key;
-    if (!known) return refuse(fmt::format("{} has an unknown member {}", what, item.key()));
+    if (!known) return refuse(fmt::format("{} has an unknown member {}", what, plat::nrbf::quotedForMessage(item.key())));
   }
   return true;
 }
@@ -126,7 +128,7 @@ bool JsonReader::dictionary(const Json& j, std::optional<plat::OrderedMap<std::s
   out.emplace();
   for (const auto& item : j.items()) {
     V value{};
-    if (!readValue(item.value(), value, fmt::format("{}[\"{}\"]", what, item.key()))) return false;
+    if (!readValue(item.value(), value, fmt::format("{}[{}]", what, plat::nrbf::quotedForMessage(item.key())))) return false;
     out->add(item.key(), std::move(value));
   }
   return true;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frontend/ComputerPilots.hpp"
+#include "platform/save/MessageText.hpp"
 
 namespace frontend {
 
@@ -18,6 +19,8 @@ bool isComputerPilot(std::string_view name) {
     if (p == name) return true;
   return false;
 }
+
+std::string quoted(std::string_view name) { return plat::nrbf::quotedForMessage(name); }
 
 bool inPointsRange(std::int32_t p) { return p >= 0 && p <= kMaxTrackPoints; }
 
@@ -35,16 +38,16 @@ std::optional<std::string> wrongPilots(const plat::OrderedMap<std::string, V>& t
 
 std::optional<std::string> brokenStandings(const plat::OrderedMap<std::string, state::Pilotos>& pi) {
   for (const auto& [name, record] : pi) {
-    if (record.nome != name) return fmt::format("the record under \"{}\" carries another name", name);
+    if (record.nome != name) return fmt::format("the record under {} carries another name", quoted(name));
     const std::array<std::int32_t, 8> points = {record.p1, record.p2, record.p3, record.p4,
                                                 record.p5, record.p6, record.p7, record.p8};
     std::int32_t total = 0;
     for (std::int32_t p : points) {
-      if (!inPointsRange(p)) return fmt::format("\"{}\" has {} points on a track", name, p);
+      if (!inPointsRange(p)) return fmt::format("{} has {} points on a track", quoted(name), p);
       total += p;
     }
     if (record.pTotal != total)
-      return fmt::format("\"{}\" has a total of {} but track points adding up to {}", name, record.pTotal, total);
+      return fmt::format("{} has a total of {} but track points adding up to {}", quoted(name), record.pTotal, total);
   }
   return std::nullopt;
 }
@@ -63,7 +66,7 @@ std::optional<std::string> brokenRule(const Data& d) {
   if (auto wrong = wrongPilots(*d.piT, *d.nome, "the track points")) return wrong;
   if (auto broken = brokenStandings(*d.pi)) return broken;
   for (const auto& [name, points] : *d.piT)
-    if (!inPointsRange(points)) return fmt::format("\"{}\" has {} points on the current track", name, points);
+    if (!inPointsRange(points)) return fmt::format("{} has {} points on the current track", quoted(name), points);
   return std::nullopt;
 }
 

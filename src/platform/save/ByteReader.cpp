@@ -40,9 +40,11 @@ std::size_t decodeUtf8(std::span<const std::uint8_t> bytes, char32_t& out) {
 }  // namespace
 
 bool isValidUtf8(std::span<const std::uint8_t> bytes) {
+  const std::uint8_t* data = bytes.data();
+  const std::size_t size = bytes.size();
   std::size_t i = 0;
-  while (i < bytes.size()) {
-    if (bytes[i] < 0x80) {
+  while (i < size) {
+    if (data[i] < 0x80) {
       ++i;
       continue;
     }
@@ -131,7 +133,7 @@ std::string ByteReader::lengthPrefixedString() {
     fail(at, "string is not valid UTF-8");
     return {};
   }
-  return std::string(bytes.begin(), bytes.end());
+  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 char32_t ByteReader::utf8Char() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/save/ByteReader.hpp"
+#include "platform/save/MessageText.hpp"
 #include "platform/save/RecordType.hpp"
 
 namespace plat::nrbf {
@@ -203,18 +204,27 @@ std::size_t Decoder::layoutRecord(bool systemClass, std::int32_t& objectId) {
   if (in_.failed()) return 0;
   // Each member takes at least a one-byte name and a one-byte type.
   if (count < 0 || static_cast<std::size_t>(count) > in_.remaining() / 2) {
-    in_.fail(countAt, fmt::format("class {} claims {} members but only {} bytes are left", layout.name, count,
+    in_.fail(countAt, fmt::format("class {} claims {} members but only {} bytes are left", quotedForMessage(layout.name), count,
                                   in_.remaining()));
     return 0;
   }
   const auto n = static_cast<std::size_t>(count);
   layout.memberNames.reserve(n);
+  // Classes have a handful of members; only a long list is worth a hash set.
+  constexpr std::size_t kLinearSearchUpTo = 16;
   std::unordered_set<std::string_view> seen;
+  auto isRepeated = [&](const std::string& name) {
+    if (n > kLinearSearchUpTo) return !seen.insert(name).second;
+    for (std::size_t j = 0; j + 1 < layout.memberNames.size(); ++j)
+      if (layout.memberNames[j] == name) return true;
+    return false;
+  };
   for (std::size_t i = 0; i < n && !in_.failed(); ++i) {
     const std::size_t nameAt = in_.offset();
     layout.memberNames.push_back(in_.lengthPrefixedString());
-    if (!in_.failed() && !seen.insert(layout.memberNames.back()).second)
-      in_.fail(nameAt, fmt::format("class {} names member {} twice", layout.name, layout.memberNames.back()));
+    if (!in_.failed() && isRepeated(layout.memberNames.back()))
+      in_.fail(nameAt, fmt::format("class {} names member {} twice", quotedForMessage(layout.name),
+                                     quotedForMessage(layout.memberNames.back())));
   }
   std::vector<BinaryType> kinds;
   kinds.reserve(n);
@@ -234,7 +244,7 @@ std::size_t Decoder::layoutRecord(bool systemClass, std::int32_t& objectId) {
     auto it = libraries_.find(libraryId);
     if (it == libraries_.end()) {
       in_.fail(libraryAt, fmt::format("class {} belongs to library id {}, which no BinaryLibrary declared",
-                                      layout.name, libraryId));
+                                      quotedForMessage(layout.name), libraryId));
       return 0;
     }
     layout.libraryName = it->second;
@@ -258,7 +268,7 @@ MemberType Decoder::additionalInfo(BinaryType kind) {
       auto it = libraries_.find(libraryId);
       if (it == libraries_.end())
         in_.fail(libraryAt, fmt::format("member type {} names library id {}, which no BinaryLibrary declared",
-                                        type.className, libraryId));
+                                        quotedForMessage(type.className), libraryId));
       else
         type.libraryName = it->second;
       break;
@@ -305,7 +315,7 @@ std::int32_t Decoder::classRecord(RecordType type, std::size_t at) {
   const std::size_t count = graph_.layouts[layout].memberTypes.size();
   if (count > in_.remaining()) {
     in_.fail(in_.offset(), fmt::format("class {} has {} members but only {} bytes are left",
-                                       graph_.layouts[layout].name, count, in_.remaining()));
+                                       quotedForMessage(graph_.layouts[layout].name), count, in_.remaining()));
     return 0;
   }
   ClassObject object;
