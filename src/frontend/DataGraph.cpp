@@ -44,6 +44,7 @@ DictionaryNames dictionaryNames(const std::string& valueArgument) {
 
 // Dictionary's bucket counts are primes; Mono sizes its table from this on reading.
 std::int32_t hashSizeFor(std::size_t count) {
+  if (count == 0) return 0;  // no table: Mono then expects no pairs either
   constexpr std::array<std::int32_t, 12> kPrimes = {3, 7, 11, 17, 23, 29, 37, 47, 59, 71, 89, 107};
   for (std::int32_t p : kPrimes)
     if (static_cast<std::size_t>(p) >= count) return p;

@@ -10,7 +10,12 @@
 #include <stdexcept>
 
 #include "frontend/ComputerPilots.hpp"
+#include "frontend/DataJson.hpp"
 #include "platform/save/ByteWriter.hpp"
+
+namespace frontend {
+void PrintTo(const Data& d, std::ostream* os) { *os << toJson(d).dump(); }
+}  // namespace frontend
 
 namespace savetest {
 

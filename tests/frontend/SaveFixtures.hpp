@@ -2,10 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "frontend/Data.hpp"
+
+namespace frontend {
+// Records print as their JSON in test failures.
+void PrintTo(const Data& d, std::ostream* os);
+}  // namespace frontend
 
 namespace savetest {
 
