@@ -221,14 +221,12 @@ void Encoder::writeReference(BinaryType kind, std::int32_t id) {
   const auto* c = std::get_if<ClassObject>(target);
   const bool inlineString = std::holds_alternative<StringObject>(*target);
   const bool inlineStruct = c != nullptr && c->valueType;
-  if (!known && (inlineString || inlineStruct)) {
-    const bool fits = inlineString ? (kind == BinaryType::String || kind == BinaryType::Object)
-                                   : (kind == BinaryType::Object || kind == BinaryType::SystemClass ||
-                                      kind == BinaryType::Class);
-    if (!fits) {
-      fail(fmt::format("object id {} does not suit the member type that refers to it", id));
-      return;
-    }
+  // Where the declared type would not take the record inline, it goes to the top
+  // level and is referred to, like any other object.
+  const bool fits = inlineString ? (kind == BinaryType::String || kind == BinaryType::Object)
+                                 : (kind == BinaryType::Object || kind == BinaryType::SystemClass ||
+                                    kind == BinaryType::Class);
+  if (!known && (inlineString || inlineStruct) && fits) {
     if (depth_ >= kMaxInlineDepth) {
       fail(fmt::format("value types are nested deeper than {}", kMaxInlineDepth));
       return;
