@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace plat::nrbf {
@@ -44,6 +45,15 @@ bool isValidUtf8(std::span<const std::uint8_t> bytes) {
   const std::size_t size = bytes.size();
   std::size_t i = 0;
   while (i < size) {
+    // Names and type names are mostly ASCII: skip it eight bytes at a time.
+    if (i + 8 <= size) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, data + i, sizeof word);
+      if ((word & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     if (data[i] < 0x80) {
       ++i;
       continue;
@@ -63,41 +73,8 @@ void ByteReader::fail(std::size_t at, std::string reason) {
   errorReason_ = std::move(reason);
 }
 
-bool ByteReader::need(std::size_t n) {
-  if (failed_) return false;
-  if (n > remaining()) {
-    fail(pos_, fmt::format("input ends early: {} more bytes needed, {} left", n, remaining()));
-    return false;
-  }
-  return true;
-}
-
-std::uint8_t ByteReader::u8() {
-  if (!need(1)) return 0;
-  return bytes_[pos_++];
-}
-
-std::uint16_t ByteReader::u16() {
-  if (!need(2)) return 0;
-  std::uint16_t v = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
-  pos_ += 2;
-  return v;
-}
-
-std::uint32_t ByteReader::u32() {
-  if (!need(4)) return 0;
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | bytes_[pos_ + static_cast<std::size_t>(i)];
-  pos_ += 4;
-  return v;
-}
-
-std::uint64_t ByteReader::u64() {
-  if (!need(8)) return 0;
-  std::uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | bytes_[pos_ + static_cast<std::size_t>(i)];
-  pos_ += 8;
-  return v;
+void ByteReader::runShort(std::size_t n) {
+  if (!failed_) fail(pos_, fmt::format("input ends early: {} more bytes needed, {} left", n, remaining()));
 }
 
 std::span<const std::uint8_t> ByteReader::take(std::size_t n) {
@@ -110,20 +87,11 @@ std::span<const std::uint8_t> ByteReader::take(std::size_t n) {
 std::string ByteReader::lengthPrefixedString() {
   const std::size_t at = pos_;
   std::uint32_t length = 0;
-  for (int i = 0; i < 5; ++i) {
-    std::uint8_t b = u8();
-    if (failed_) return {};
-    if (i == 4 && b > 0x07) {
-      fail(at, "string length does not fit in 31 bits");
-      return {};
-    }
-    length |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
-    if ((b & 0x80) == 0) break;
-    if (i == 4) {
-      fail(at, "string length runs over 5 bytes");
-      return {};
-    }
-  }
+  if (!failed_ && pos_ < bytes_.size() && bytes_[pos_] < 0x80)
+    length = bytes_[pos_++];  // the usual case: a short string, its length in one byte
+  else
+    length = longLength(at);
+  if (failed_) return {};
   if (length > remaining()) {
     fail(at, fmt::format("string of {} bytes but only {} left", length, remaining()));
     return {};
@@ -134,6 +102,25 @@ std::string ByteReader::lengthPrefixedString() {
     return {};
   }
   return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::uint32_t ByteReader::longLength(std::size_t at) {
+  std::uint32_t length = 0;
+  for (int i = 0; i < 5; ++i) {
+    std::uint8_t b = u8();
+    if (failed_) return 0;
+    if (i == 4 && b > 0x07) {
+      fail(at, "string length does not fit in 31 bits");
+      return 0;
+    }
+    length |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+    if ((b & 0x80) == 0) break;
+    if (i == 4) {
+      fail(at, "string length runs over 5 bytes");
+      return 0;
+    }
+  }
+  return length;
 }
 
 char32_t ByteReader::utf8Char() {

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -112,6 +114,7 @@ class Decoder {
   void primitiveElements(ArrayObject& array, std::size_t count, std::size_t at);
   bool reserveElements(std::size_t count, std::size_t at);
   void addObject(std::int32_t id, Object object, std::size_t at);
+  void orderObjects();
   void resolveReferences();
 
   ByteReader in_;
@@ -122,9 +125,18 @@ class Decoder {
   std::unordered_map<std::int32_t, std::string> libraries_;
   std::unordered_map<std::int32_t, std::size_t> layoutOfObject_;
   std::vector<std::pair<std::int32_t, std::size_t>> references_;  // id, offset of the reference
+  std::vector<std::pair<std::int32_t, std::size_t>> objectOffsets_;  // id, offset of its record
 };
 
 DecodeResult Decoder::run() {
+  // Every object takes at least a few bytes; this spares most regrowth without
+  // trusting the input.
+  constexpr std::size_t kBytesPerObjectGuess = 48;
+  constexpr std::size_t kMostReserved = 4096;
+  graph_.objects.reserve(std::min(in_.remaining() / kBytesPerObjectGuess, kMostReserved));
+  objectOffsets_.reserve(graph_.objects.capacity());
+  references_.reserve(graph_.objects.capacity());
+  graph_.layouts.reserve(16);
   header();
   bool ended = false;
   while (!in_.failed() && !ended) {
@@ -144,6 +156,7 @@ DecodeResult Decoder::run() {
   }
   if (!in_.failed() && in_.remaining() > 0)
     in_.fail(in_.offset(), fmt::format("{} bytes follow MessageEnd", in_.remaining()));
+  if (!in_.failed()) orderObjects();
   if (!in_.failed()) resolveReferences();
   DecodeResult result;
   if (in_.failed())
@@ -226,17 +239,16 @@ std::size_t Decoder::layoutRecord(bool systemClass, std::int32_t& objectId) {
       in_.fail(nameAt, fmt::format("class {} names member {} twice", quotedForMessage(layout.name),
                                      quotedForMessage(layout.memberNames.back())));
   }
-  std::vector<BinaryType> kinds;
-  kinds.reserve(n);
+  // All the kinds come first, then the additional information of each in turn.
+  layout.memberTypes.resize(n);
   for (std::size_t i = 0; i < n && !in_.failed(); ++i) {
     const std::size_t kindAt = in_.offset();
     const std::uint8_t kind = in_.u8();
     if (!in_.failed() && kind > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
       in_.fail(kindAt, fmt::format("unknown binary type {}", kind));
-    kinds.push_back(static_cast<BinaryType>(kind));
+    layout.memberTypes[i].kind = static_cast<BinaryType>(kind);
   }
-  layout.memberTypes.reserve(n);
-  for (std::size_t i = 0; i < n && !in_.failed(); ++i) layout.memberTypes.push_back(additionalInfo(kinds[i]));
+  for (std::size_t i = 0; i < n && !in_.failed(); ++i) layout.memberTypes[i] = additionalInfo(layout.memberTypes[i].kind);
   if (!systemClass) {
     const std::size_t libraryAt = in_.offset();
     const std::int32_t libraryId = in_.i32();
@@ -519,7 +531,12 @@ Primitive Decoder::primitive(PrimitiveType type) {
     case PrimitiveType::Byte: return in_.u8();
     case PrimitiveType::SByte: return static_cast<std::int8_t>(in_.u8());
     case PrimitiveType::Char: return Char{in_.utf8Char()};
-    case PrimitiveType::Decimal: return Decimal{in_.lengthPrefixedString()};
+    case PrimitiveType::Decimal: {
+      const std::size_t at = in_.offset();
+      auto d = Decimal::fromText(in_.lengthPrefixedString());
+      if (!d) in_.fail(at, "Decimal text is longer than a decimal's can be");
+      return d.value_or(Decimal{});
+    }
     case PrimitiveType::Int16: return static_cast<std::int16_t>(in_.u16());
     case PrimitiveType::UInt16: return in_.u16();
     case PrimitiveType::Int32: return in_.i32();
@@ -546,7 +563,33 @@ Primitive Decoder::primitive(PrimitiveType type) {
 
 void Decoder::addObject(std::int32_t id, Object object, std::size_t at) {
   if (in_.failed()) return;
-  if (!graph_.objects.emplace(id, std::move(object)).second) in_.fail(at, fmt::format("object id {} appears twice", id));
+  // Collected in file order; ordered by id, and checked for ids used twice, at the end.
+  graph_.objects.emplace_back(id, std::move(object));
+  objectOffsets_.emplace_back(id, at);
+}
+
+void Decoder::orderObjects() {
+  // Sorts small (id, offset, position) entries, then moves each object once.
+  struct Entry {
+    std::int32_t id;
+    std::size_t offset;
+    std::size_t position;
+    bool operator<(const Entry& o) const { return id != o.id ? id < o.id : offset < o.offset; }
+  };
+  std::vector<Entry> order;
+  order.reserve(objectOffsets_.size());
+  for (std::size_t i = 0; i < objectOffsets_.size(); ++i) order.push_back({objectOffsets_[i].first, objectOffsets_[i].second, i});
+  std::sort(order.begin(), order.end());
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    if (order[i].id == order[i - 1].id) {
+      in_.fail(order[i].offset, fmt::format("object id {} appears twice", order[i].id));
+      return;
+    }
+  }
+  std::vector<std::pair<std::int32_t, Object>> sorted;
+  sorted.reserve(order.size());
+  for (const Entry& e : order) sorted.push_back(std::move(graph_.objects[e.position]));
+  graph_.objects = std::move(sorted);
 }
 
 void Decoder::resolveReferences() {

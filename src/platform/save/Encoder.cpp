@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -33,7 +35,7 @@ class Encoder {
   EncodeResult run();
 
  private:
-  enum class Mark : std::uint8_t { Queued, Written };
+  enum class Mark : std::uint8_t { None, Queued, Written };
 
   void fail(std::string reason) {
     if (error_.empty()) error_ = std::move(reason);
@@ -58,25 +60,32 @@ class Encoder {
   const Graph& g_;
   ByteWriter out_;
   std::string error_;
-  std::unordered_map<std::int32_t, Mark> marks_;
-  std::vector<std::int32_t> queue_;
-  std::unordered_map<std::size_t, std::int32_t> layoutWrittenBy_;  // layout index -> object id
+  Mark& mark(std::size_t index) { return marks_[index]; }
+
+  std::vector<Mark> marks_;           // beside Graph::objects
+  std::vector<std::int32_t> queue_;   // ids to write at the top level, in order
+  std::vector<std::optional<std::int32_t>> layoutWrittenBy_;  // by layout: the object that carried it
   std::unordered_map<std::string, std::int32_t> libraries_;
   std::int64_t nextLibraryId_ = 1;
   int depth_ = 0;
 };
 
 EncodeResult Encoder::run() {
-  for (const auto& [id, object] : g_.objects) nextLibraryId_ = std::max<std::int64_t>(nextLibraryId_, std::int64_t{id} + 1);
-  out_.bytes().reserve(4096);
-  if (g_.find(g_.rootId) == nullptr) fail(fmt::format("the root object id {} is not in the graph", g_.rootId));
+  if (!g_.objects.empty()) nextLibraryId_ = std::max<std::int64_t>(1, std::int64_t{g_.objects.back().first} + 1);
+  marks_.assign(g_.objects.size(), Mark::None);
+  layoutWrittenBy_.assign(g_.layouts.size(), std::nullopt);
+  out_.bytes().reserve(8192);
+  const auto root = g_.indexOf(g_.rootId);
+  if (!root) {
+    return {{}, fmt::format("the root object id {} is not in the graph", g_.rootId)};
+  }
   record(RecordType::SerializedStreamHeader);
   out_.i32(g_.rootId);
   out_.i32(-1);
   out_.i32(1);
   out_.i32(0);
   queue_.push_back(g_.rootId);
-  marks_[g_.rootId] = Mark::Queued;
+  mark(*root) = Mark::Queued;
   for (std::size_t next = 0; next < queue_.size() && !failed(); ++next) writeObject(queue_[next]);
   record(RecordType::MessageEnd);
   EncodeResult result;
@@ -98,12 +107,13 @@ void Encoder::text(std::string_view s) {
 }
 
 void Encoder::writeObject(std::int32_t id) {
-  const Object* object = g_.find(id);
-  if (object == nullptr) {
+  const auto index = g_.indexOf(id);
+  if (!index) {
     fail(fmt::format("reference to object id {}, which the graph does not hold", id));
     return;
   }
-  marks_[id] = Mark::Written;
+  mark(*index) = Mark::Written;
+  const Object* object = &g_.objects[*index].second;
   std::visit(Overloaded{[&](const StringObject& s) {
                           record(RecordType::BinaryObjectString);
                           out_.i32(id);
@@ -143,14 +153,13 @@ void Encoder::writeClass(std::int32_t id, const ClassObject& c) {
     fail(fmt::format("object id {} of class {} does not hold one value per member", id, layout.name));
     return;
   }
-  auto written = layoutWrittenBy_.find(c.layout);
-  if (written != layoutWrittenBy_.end()) {
+  if (const auto& written = layoutWrittenBy_[c.layout]) {
     record(RecordType::ClassWithId);
     out_.i32(id);
-    out_.i32(written->second);
+    out_.i32(*written);
   } else {
     classHeader(id, layout);
-    layoutWrittenBy_.emplace(c.layout, id);
+    layoutWrittenBy_[c.layout] = id;
   }
   for (std::size_t i = 0; i < c.values.size() && !failed(); ++i) writeValue(layout.memberTypes[i], c.values[i]);
 }
@@ -212,12 +221,13 @@ void Encoder::writeReference(BinaryType kind, std::int32_t id) {
     fail("an object stands where a primitive is declared");
     return;
   }
-  const Object* target = g_.find(id);
-  if (target == nullptr) {
+  const auto index = g_.indexOf(id);
+  if (!index) {
     fail(fmt::format("reference to object id {}, which the graph does not hold", id));
     return;
   }
-  const bool known = marks_.count(id) != 0;
+  const Object* target = &g_.objects[*index].second;
+  const bool known = mark(*index) != Mark::None;
   const auto* c = std::get_if<ClassObject>(target);
   const bool inlineString = std::holds_alternative<StringObject>(*target);
   const bool inlineStruct = c != nullptr && c->valueType;
@@ -239,7 +249,7 @@ void Encoder::writeReference(BinaryType kind, std::int32_t id) {
   record(RecordType::MemberReference);
   out_.i32(id);
   if (!known) {
-    marks_[id] = Mark::Queued;
+    mark(*index) = Mark::Queued;
     queue_.push_back(id);
   }
 }
@@ -332,7 +342,7 @@ void Encoder::primitive(const Primitive& p) {
                           else
                             fail("a Char is not a Unicode scalar value");
                         },
-                        [&](const Decimal& d) { text(d.text); },
+                        [&](const Decimal& d) { text(d.text()); },
                         [&](double d) {
                           std::uint64_t bits = 0;
                           std::memcpy(&bits, &d, sizeof bits);

@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/save/ClassLayout.hpp"
@@ -16,9 +17,15 @@ namespace plat::nrbf {
 struct Graph {
   std::int32_t rootId = 0;
   std::vector<ClassLayout> layouts;
-  std::unordered_map<std::int32_t, Object> objects;
+  // Ordered by id, each id once; add() keeps it so.
+  std::vector<std::pair<std::int32_t, Object>> objects;
 
+  // Adds an object under an id not yet taken; false when it is taken.
+  bool add(std::int32_t id, Object object);
   const Object* find(std::int32_t id) const;
+  Object* find(std::int32_t id);
+  // Where the object sits in `objects`, for tables kept beside it.
+  std::optional<std::size_t> indexOf(std::int32_t id) const;
 
   // The object a value refers to, when it is one of that kind; null otherwise.
   const StringObject* stringAt(const Value& v) const;

@@ -12,6 +12,14 @@ constexpr std::array<PrimitiveType, std::variant_size_v<Primitive>> kTypeByIndex
     PrimitiveType::UInt16,  PrimitiveType::UInt32,   PrimitiveType::UInt64};
 }  // namespace
 
+std::optional<Decimal> Decimal::fromText(std::string_view text) {
+  if (text.size() > kLongest) return std::nullopt;
+  Decimal d;
+  for (std::size_t i = 0; i < text.size(); ++i) d.chars[i] = text[i];
+  d.length = static_cast<std::uint8_t>(text.size());
+  return d;
+}
+
 PrimitiveType typeOf(const Primitive& value) { return kTypeByIndex[value.index()]; }
 
 bool isValuePrimitiveType(std::uint8_t code) { return code >= 1 && code <= 16 && code != 4; }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <optional>
+#include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace plat::nrbf {
@@ -30,9 +34,18 @@ struct Char {
   char32_t codePoint = 0;
   bool operator==(const Char&) const = default;
 };
+// The format stores a decimal as its invariant-culture text, at most 31 characters
+// ("-7.9228162514264337593543950335"). Kept inline so that values need no
+// allocation and are trivially copied.
 struct Decimal {
-  std::string text;  // the format stores a decimal as its invariant-culture text
-  bool operator==(const Decimal&) const = default;
+  static constexpr std::size_t kLongest = 31;
+  std::array<char, kLongest> chars{};
+  std::uint8_t length = 0;
+
+  // Null when the text is longer than a decimal's can be.
+  static std::optional<Decimal> fromText(std::string_view text);
+  std::string_view text() const { return {chars.data(), length}; }
+  bool operator==(const Decimal& o) const { return text() == o.text(); }
 };
 struct TimeSpan {
   std::int64_t ticks = 0;
@@ -46,6 +59,8 @@ struct DateTime {
 // One primitive value; the alternatives follow the order of PrimitiveType.
 using Primitive = std::variant<bool, std::uint8_t, Char, Decimal, double, std::int16_t, std::int32_t, std::int64_t,
                                std::int8_t, float, TimeSpan, DateTime, std::uint16_t, std::uint32_t, std::uint64_t>;
+
+static_assert(std::is_trivially_copyable_v<Primitive>, "values are copied as plain bytes");
 
 PrimitiveType typeOf(const Primitive& value);
 

@@ -34,7 +34,7 @@ TEST(NrbfCodecTest, SharedThingsAreWrittenOnce) {
   int pairLayouts = 0;
   for (const ClassLayout& l : decoded.layouts) pairLayouts += l.name == "Pair";
   EXPECT_EQ(pairLayouts, 1);
-  const ClassObject& root = std::get<ClassObject>(decoded.objects.at(decoded.rootId));
+  const ClassObject& root = std::get<ClassObject>(*decoded.find(decoded.rootId));
   EXPECT_EQ(*decoded.member(root, "text"), *decoded.member(root, "sameText"));
   EXPECT_EQ(decoded.stringAt(*decoded.member(root, "text"))->text, "Grüße ✈ 🛩");
   EXPECT_EQ(decoded.member(root, "missing"), nullptr);
@@ -45,8 +45,8 @@ TEST(NrbfCodecTest, RunsOfNullsAreFoldedAsBinaryFormatterFoldsThem) {
   g.rootId = 1;
   std::vector<Value> elements = {Null{}, Reference{2}, Null{}, Null{}};
   elements.insert(elements.end(), 300, Null{});
-  g.objects.emplace(1, ArrayObject{ArrayShape::Single, MemberType::string(), {304}, {}, elements});
-  g.objects.emplace(2, StringObject{"a"});
+  g.add(1, ArrayObject{ArrayShape::Single, MemberType::string(), {304}, {}, elements});
+  g.add(2, StringObject{"a"});
   EncodeResult encoded = encode(g);
   ASSERT_TRUE(encoded.ok()) << encoded.error;
   const std::vector<std::uint8_t> body(encoded.bytes.begin() + 17, encoded.bytes.end());
@@ -58,7 +58,7 @@ TEST(NrbfCodecTest, RunsOfNullsAreFoldedAsBinaryFormatterFoldsThem) {
       11};
   EXPECT_EQ(body, expected);
 
-  g.objects.at(1) = ArrayObject{ArrayShape::Single, MemberType::object(), {3}, {}, {Null{}, Null{}, Null{}}};
+  *g.find(1) = ArrayObject{ArrayShape::Single, MemberType::object(), {3}, {}, {Null{}, Null{}, Null{}}};
   encoded = encode(g);
   EXPECT_EQ(std::vector<std::uint8_t>(encoded.bytes.begin() + 26, encoded.bytes.end()),
             (std::vector<std::uint8_t>{13, 3, 11}));  // ObjectNullMultiple256
@@ -72,14 +72,14 @@ TEST(NrbfCodecTest, RefusesToWriteWhatTheFormatCannotSay) {
   const Case cases[] = {
       {"a root that is not there", [](Graph& g) { g.rootId = 9999; }},
       {"a reference to nothing",
-       [](Graph& g) { std::get<ClassObject>(g.objects.at(g.rootId)).values[15] = Reference{9999}; }},
-      {"a null primitive", [](Graph& g) { std::get<ClassObject>(g.objects.at(g.rootId)).values[0] = Null{}; }},
+       [](Graph& g) { std::get<ClassObject>(*g.find(g.rootId)).values[15] = Reference{9999}; }},
+      {"a null primitive", [](Graph& g) { std::get<ClassObject>(*g.find(g.rootId)).values[0] = Null{}; }},
       {"a primitive of another type",
-       [](Graph& g) { std::get<ClassObject>(g.objects.at(g.rootId)).values[0] = Primitive{std::int32_t{1}}; }},
+       [](Graph& g) { std::get<ClassObject>(*g.find(g.rootId)).values[0] = Primitive{std::int32_t{1}}; }},
       {"a primitive for an object",
-       [](Graph& g) { std::get<ClassObject>(g.objects.at(g.rootId)).values[15] = Primitive{true}; }},
+       [](Graph& g) { std::get<ClassObject>(*g.find(g.rootId)).values[15] = Primitive{true}; }},
       {"a Char that is a surrogate",
-       [](Graph& g) { std::get<ClassObject>(g.objects.at(g.rootId)).values[2] = Primitive{Char{0xD800}}; }},
+       [](Graph& g) { std::get<ClassObject>(*g.find(g.rootId)).values[2] = Primitive{Char{0xD800}}; }},
       {"a string that is not UTF-8",
        [](Graph& g) {
          for (auto& [id, o] : g.objects)
@@ -91,7 +91,7 @@ TEST(NrbfCodecTest, RefusesToWriteWhatTheFormatCannotSay) {
            if (auto* a = std::get_if<ArrayObject>(&o)) a->lengths.push_back(2);
        }},
       {"values that do not match the members",
-       [](Graph& g) { std::get<ClassObject>(g.objects.at(g.rootId)).values.pop_back(); }},
+       [](Graph& g) { std::get<ClassObject>(*g.find(g.rootId)).values.pop_back(); }},
   };
   for (const Case& c : cases) {
     Graph g = nrbftest::everyRecordKind();

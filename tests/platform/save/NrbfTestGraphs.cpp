@@ -31,7 +31,7 @@ std::string valueText(const Value& v) {
                    const std::string body = std::visit(
                        Overloaded{[](bool b) { return std::string(b ? "true" : "false"); },
                                   [](Char c) { return fmt::format("U+{:X}", static_cast<std::uint32_t>(c.codePoint)); },
-                                  [](const Decimal& d) { return d.text; },
+                                  [](const Decimal& d) { return std::string(d.text()); },
                                   [](TimeSpan t) { return fmt::format("{}t", t.ticks); },
                                   [](DateTime t) { return fmt::format("{}dt", t.ticksAndKind); },
                                   [](std::uint8_t b) { return fmt::format("{}", static_cast<int>(b)); },
@@ -46,7 +46,7 @@ std::string valueText(const Value& v) {
 class Builder {
  public:
   std::int32_t add(Object o) {
-    g.objects.emplace(next, std::move(o));
+    g.add(next, std::move(o));
     return next++;
   }
   Reference text(std::string s) { return {add(StringObject{std::move(s)})}; }
@@ -119,7 +119,7 @@ Graph everyRecordKind() {
   std::vector<Value> values = {Primitive{true},
                                Primitive{std::uint8_t{255}},
                                Primitive{Char{U'\U0001F6E9'}},
-                               Primitive{Decimal{"-79228162514264337593543950335"}},
+                               Primitive{*Decimal::fromText("-79228162514264337593543950335")},
                                Primitive{-0.5},
                                Primitive{std::numeric_limits<std::int16_t>::min()},
                                Primitive{std::numeric_limits<std::int32_t>::min()},
@@ -145,7 +145,7 @@ Graph everyRecordKind() {
                                Reference{b.add(jagged)},
                                Reference{b.add(offset)},
                                Reference{b.add(structs)}};
-  b.g.objects[b.g.rootId] = ClassObject{b.layout("Everything", lib, members), values, false};
+  *b.g.find(b.g.rootId) = ClassObject{b.layout("Everything", lib, members), values, false};
   return b.g;
 }
 
@@ -167,7 +167,7 @@ std::string describe(const Graph& g) {
   std::string out = fmt::format("root @{}\n", g.rootId);
   for (std::int32_t id : ids) {
     out += fmt::format("@{} ", id);
-    std::visit(Overloaded{[&](const StringObject& s) { out += "string " + s.text; },
+    std::visit(Overloaded{[&](const StringObject& s) { out += fmt::format("string {}", s.text); },
                           [&](const ClassObject& c) {
                             const ClassLayout& l = g.layoutOf(c);
                             out += fmt::format("class {} [{}] system={} value={}", l.name, l.libraryName, l.systemClass,
@@ -180,7 +180,7 @@ std::string describe(const Graph& g) {
                             out += fmt::format("array shape={} of {} lengths={} bounds={}:", static_cast<int>(a.shape),
                                                typeText(a.elementType), fmt::join(a.lengths, ","),
                                                fmt::join(a.lowerBounds, ","));
-                            for (const Value& v : a.elements) out += " " + valueText(v);
+                            for (const Value& v : a.elements) out += fmt::format(" {}", valueText(v));
                           }},
                *g.find(id));
     out += "\n";
