@@ -170,10 +170,18 @@ Json toJson(const Data& d) {
 DataResult fromJson(const Json& json) { return JsonReader().read(json); }
 
 ParsedJson parseJsonStrictly(std::string_view text) {
+  // A record nests three deep (record, standings, pilot); anything much deeper is
+  // not one, and is dropped as it is read rather than kept level by level.
+  constexpr std::size_t kDeepest = 8;
   std::vector<std::set<std::string>> keysByDepth;
   std::string duplicate;
+  bool tooDeep = false;
   auto watch = [&](int depth, Json::parse_event_t event, Json& parsed) {
     const auto level = static_cast<std::size_t>(depth);
+    if (level > kDeepest) {
+      tooDeep = true;
+      return false;
+    }
     if (event == Json::parse_event_t::object_start) {
       if (keysByDepth.size() <= level + 1) keysByDepth.resize(level + 2);
       keysByDepth[level + 1].clear();
@@ -186,7 +194,9 @@ ParsedJson parseJsonStrictly(std::string_view text) {
   };
   ParsedJson out;
   Json j = Json::parse(text.begin(), text.end(), watch, /*allow_exceptions=*/false);
-  if (j.is_discarded())
+  if (tooDeep)
+    out.error = "the JSON nests deeper than a record does";
+  else if (j.is_discarded())
     out.error = "the input is not well-formed JSON";
   else if (!duplicate.empty())
     out.error = fmt::format("the JSON names the key \"{}\" twice in one object", duplicate);

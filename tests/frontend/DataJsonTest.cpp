@@ -76,6 +76,12 @@ TEST(DataJsonTest, RefusesTextThatIsNotARecord) {
       {"pilot without p8", replaced("\"p8\":0,", ""), "no member p8"},
       {"key twice in a dictionary", replaced("\"piT\":{", "\"piT\":{\"Ana\":1,"), "names the key \"Ana\" twice"},
       {"member twice", replaced("{\"fase\":3", "{\"fase\":3,\"fase\":4"), "names the key \"fase\" twice"},
+      {"deep nesting", std::string(100000, '[') + std::string(100000, ']'), "nests deeper"},
+      {"deep objects", [] {
+         std::string s;
+         for (int i = 0; i < 100000; ++i) s += "{\"a\":";
+         return s + "1" + std::string(100000, '}');
+       }(), "nests deeper"},
   };
   for (const Case& c : cases) {
     std::string error;

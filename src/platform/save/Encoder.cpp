@@ -35,8 +35,6 @@ class Encoder {
   EncodeResult run();
 
  private:
-  enum class Mark : std::uint8_t { None, Queued, Written };
-
   void fail(std::string reason) {
     if (error_.empty()) error_ = std::move(reason);
   }
@@ -60,9 +58,7 @@ class Encoder {
   const Graph& g_;
   ByteWriter out_;
   std::string error_;
-  Mark& mark(std::size_t index) { return marks_[index]; }
-
-  std::vector<Mark> marks_;           // beside Graph::objects
+  std::vector<bool> seen_;            // beside Graph::objects: written or queued
   std::vector<std::int32_t> queue_;   // ids to write at the top level, in order
   std::vector<std::optional<std::int32_t>> layoutWrittenBy_;  // by layout: the object that carried it
   std::unordered_map<std::string, std::int32_t> libraries_;
@@ -72,7 +68,7 @@ class Encoder {
 
 EncodeResult Encoder::run() {
   if (!g_.objects.empty()) nextLibraryId_ = std::max<std::int64_t>(1, std::int64_t{g_.objects.back().first} + 1);
-  marks_.assign(g_.objects.size(), Mark::None);
+  seen_.assign(g_.objects.size(), false);
   layoutWrittenBy_.assign(g_.layouts.size(), std::nullopt);
   out_.bytes().reserve(8192);
   const auto root = g_.indexOf(g_.rootId);
@@ -85,7 +81,7 @@ EncodeResult Encoder::run() {
   out_.i32(1);
   out_.i32(0);
   queue_.push_back(g_.rootId);
-  mark(*root) = Mark::Queued;
+  seen_[*root] = true;
   for (std::size_t next = 0; next < queue_.size() && !failed(); ++next) writeObject(queue_[next]);
   record(RecordType::MessageEnd);
   EncodeResult result;
@@ -112,7 +108,7 @@ void Encoder::writeObject(std::int32_t id) {
     fail(fmt::format("reference to object id {}, which the graph does not hold", id));
     return;
   }
-  mark(*index) = Mark::Written;
+  seen_[*index] = true;
   const Object* object = &g_.objects[*index].second;
   std::visit(Overloaded{[&](const StringObject& s) {
                           record(RecordType::BinaryObjectString);
@@ -227,7 +223,7 @@ void Encoder::writeReference(BinaryType kind, std::int32_t id) {
     return;
   }
   const Object* target = &g_.objects[*index].second;
-  const bool known = mark(*index) != Mark::None;
+  const bool known = seen_[*index];
   const auto* c = std::get_if<ClassObject>(target);
   const bool inlineString = std::holds_alternative<StringObject>(*target);
   const bool inlineStruct = c != nullptr && c->valueType;
@@ -249,7 +245,7 @@ void Encoder::writeReference(BinaryType kind, std::int32_t id) {
   record(RecordType::MemberReference);
   out_.i32(id);
   if (!known) {
-    mark(*index) = Mark::Queued;
+    seen_[*index] = true;
     queue_.push_back(id);
   }
 }
