@@ -1,0 +1,124 @@
+// Round trips with Mono's BinaryFormatter (the C# peer in tests/peer): our files read
+// by Mono, Mono's files read by us, every member compared.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SaveFixtures.hpp"
+#include "frontend/DataJson.hpp"
+#include "frontend/SaveCodec.hpp"
+#include "frontend/SaveFile.hpp"
+#include "state/GameState.hpp"
+
+namespace {
+
+using frontend::Data;
+using Json = nlohmann::ordered_json;
+
+class SaveMonoTest : public ::testing::Test {
+ protected:
+  void SetUp() override { state::resetToProgramStart(); }
+  void TearDown() override { state::resetToProgramStart(); }
+
+  std::string peer(const std::string& arguments) {
+    savetest::CommandResult r = savetest::runCommand(std::string(AIRRACE_SAVE_PEER) + " " + arguments);
+    EXPECT_EQ(r.exitCode, 0) << arguments;
+    return r.output;
+  }
+  // What Mono's BinaryFormatter finds in a file, as the peer prints it.
+  Json monoReads(const std::string& path) {
+    frontend::ParsedJson parsed = frontend::parseJsonStrictly(peer("show " + savetest::shellQuoted(path)));
+    EXPECT_TRUE(parsed.json) << parsed.error;
+    return parsed.json.value_or(Json());
+  }
+  void writeOurs(const Data& d, const std::string& path) {
+    auto encoded = frontend::encodeSave(d);
+    ASSERT_TRUE(encoded.ok()) << encoded.error;
+    savetest::writeBytes(path, encoded.bytes);
+  }
+
+  savetest::TempDir dir_;
+};
+
+Data emptyDictionaries() {
+  Data d = savetest::otherChampionship();
+  d.pi->clear();
+  d.piT->clear();
+  return d;
+}
+
+Data someNulls() {
+  Data d = savetest::fullChampionship();
+  d.piT.reset();
+  d.sexo.reset();
+  d.pi->find("García")->nome.reset();
+  return d;
+}
+
+struct Sample {
+  const char* name;
+  Data (*make)();
+};
+const Sample kSamples[] = {{"full", savetest::fullChampionship},
+                           {"other", savetest::otherChampionship},
+                           {"all null", savetest::allNull},
+                           {"empty dictionaries", emptyDictionaries},
+                           {"some nulls", someNulls}};
+
+TEST_F(SaveMonoTest, MonoReadsEveryMemberOfOurFiles) {
+  for (const Sample& s : kSamples) {
+    const std::string path = dir_.file("ours.dat");
+    writeOurs(s.make(), path);
+    EXPECT_EQ(monoReads(path), frontend::toJson(s.make())) << s.name;
+  }
+}
+
+TEST_F(SaveMonoTest, WeReadBackWhatMonoWritesOfOurFiles) {
+  for (const Sample& s : kSamples) {
+    const std::string ours = dir_.file("ours.dat");
+    const std::string theirs = dir_.file("theirs.dat");
+    writeOurs(s.make(), ours);
+    peer("copy " + savetest::shellQuoted(ours) + " " + savetest::shellQuoted(theirs));
+    frontend::DataResult back = frontend::decodeRecord(savetest::readBytes(theirs));
+    ASSERT_TRUE(back.data) << s.name << ": " << back.error;
+    EXPECT_EQ(*back.data, s.make()) << s.name;
+  }
+}
+
+TEST_F(SaveMonoTest, WeReadWhatMonoWritesFromItsOwnRecords) {
+  // Mono's own records share each key's string with the record's name, and a
+  // cleared dictionary keeps a table size but no pairs.
+  for (const char* kind : {"championship", "nulls", "empty"}) {
+    const std::string path = dir_.file(std::string(kind) + ".dat");
+    peer(std::string("sample ") + kind + " " + savetest::shellQuoted(path));
+    frontend::DataResult ours = frontend::decodeRecord(savetest::readBytes(path));
+    ASSERT_TRUE(ours.data) << kind << ": " << ours.error;
+    EXPECT_EQ(frontend::toJson(*ours.data), monoReads(path)) << kind;
+  }
+}
+
+TEST_F(SaveMonoTest, AChampionshipMonoWroteLoadsIntoTheGame) {
+  const std::string path = dir_.file("save.dat");
+  peer("sample championship " + savetest::shellQuoted(path));
+  ASSERT_EQ(frontend::Load(path), frontend::LoadOutcome::Loaded);
+  const auto& s = state::shared();
+  EXPECT_EQ(s.ResultadosScript.fase, 3);
+  EXPECT_EQ(s.Inicio.nomeJogador, "Zoë \"Ace\" Ångström");
+  EXPECT_TRUE(s.Inicio.inverterC);
+  EXPECT_FALSE(s.Inicio.inverterS);
+  EXPECT_EQ(s.Inicio.sexo, "PlayerM");
+  EXPECT_TRUE(s.AviaoMovimento.tutorialAviao);
+  EXPECT_TRUE(s.ResultadosScript.tuto1);
+  EXPECT_FALSE(s.ResultadosScript.tuto2);
+  EXPECT_TRUE(s.ResultadosScript.tuto3);
+  ASSERT_EQ(s.ResultadosScript.pilotosResultado->size(), 14u);
+  const state::Pilotos& garcia = *s.ResultadosScript.pilotosResultado->find("García");
+  EXPECT_EQ(garcia.nome, "García");
+  EXPECT_EQ(garcia.p1, 8);
+  EXPECT_EQ(garcia.pTotal, 24);
+  EXPECT_EQ(s.ResultadosScript.pilotosTabela->begin()->first, "Zoë \"Ace\" Ångström");  // file order kept
+  EXPECT_EQ(*s.ResultadosScript.pilotosTabela->find("Novák"), 0);
+}
+
+}  // namespace
