@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "frontend/ComputerPilots.hpp"
+#include "state/NomesPilotos.hpp"
 #include "frontend/Data.hpp"
 #include "frontend/SaveCodec.hpp"
 #include "frontend/SaveFile.hpp"
@@ -27,7 +27,7 @@ frontend::Data fullChampionship() {
   d.fase = 8;
   d.pi.emplace();
   d.piT.emplace();
-  std::vector<std::string> names(frontend::kComputerPilots.begin(), frontend::kComputerPilots.end());
+  std::vector<std::string> names(state::kNomesPilotosComputador.begin(), state::kNomesPilotosComputador.end());
   names.emplace_back("Zé Piloto");
   for (std::size_t i = 0; i < names.size(); ++i) {
     state::Pilotos p;

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/ComputerPilots.hpp"
+#include "state/NomesPilotos.hpp"
 #include "platform/save/MessageText.hpp"
 
 namespace frontend {
@@ -15,7 +15,7 @@ namespace {
 constexpr std::int32_t kMaxTrackPoints = 15;  // a track's winner
 
 bool isComputerPilot(std::string_view name) {
-  for (std::string_view p : kComputerPilots)
+  for (std::string_view p : state::kNomesPilotosComputador)
     if (p == name) return true;
   return false;
 }
@@ -28,9 +28,9 @@ bool inPointsRange(std::int32_t p) { return p >= 0 && p <= kMaxTrackPoints; }
 template <typename V>
 std::optional<std::string> wrongPilots(const plat::OrderedMap<std::string, V>& table, const std::string& player,
                                        std::string_view what) {
-  if (table.size() != kComputerPilots.size() + 1)
-    return fmt::format("{} holds {} pilots, not {}", what, table.size(), kComputerPilots.size() + 1);
-  for (std::string_view p : kComputerPilots)
+  if (table.size() != state::kNomesPilotosComputador.size() + 1)
+    return fmt::format("{} holds {} pilots, not {}", what, table.size(), state::kNomesPilotosComputador.size() + 1);
+  for (std::string_view p : state::kNomesPilotosComputador)
     if (!table.contains(std::string(p))) return fmt::format("{} has no entry for {}", what, p);
   if (!table.contains(player)) return fmt::format("{} has no entry for the player", what);
   return std::nullopt;

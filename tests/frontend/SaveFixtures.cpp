@@ -9,7 +9,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "frontend/ComputerPilots.hpp"
+#include "state/NomesPilotos.hpp"
 #include "frontend/DataJson.hpp"
 #include "platform/save/ByteWriter.hpp"
 
@@ -23,7 +23,7 @@ namespace {
 frontend::Data championship(const std::string& player, std::int32_t fase, int seed) {
   frontend::Data d;
   d.fase = fase;
-  std::vector<std::string> names(frontend::kComputerPilots.begin(), frontend::kComputerPilots.end());
+  std::vector<std::string> names(state::kNomesPilotosComputador.begin(), state::kNomesPilotosComputador.end());
   names.push_back(player);
   d.pi.emplace();
   d.piT.emplace();
