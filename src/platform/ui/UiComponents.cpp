@@ -10,6 +10,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
+#include "platform/ui/ToggleOpposite.hpp"
 #include "platform/ui/UiFieldTraits.hpp"
 
 namespace plat {
@@ -81,6 +82,9 @@ void registerUiComponents(ComponentRegistry& registry) {
   registry.add<AxisControl>("AxisControl")
       .field("axisName", &AxisControl::axisName)
       .field("dragRange", &AxisControl::dragRange);
+  registry.add<ToggleOpposite>("ToggleOpposite")
+      .field("opposite", &ToggleOpposite::opposite)
+      .method("Follow", &ToggleOpposite::Follow);
 }
 
 }  // namespace plat
