@@ -30,6 +30,10 @@ class MeshRenderer : public Component {
   // What is drawn: the renderer's own copy if it has one, else the shared material.
   const Material* drawnMaterial() const { return own_ ? own_.get() : sharedMaterial; }
 
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
  private:
   std::unique_ptr<Material> own_;
 };

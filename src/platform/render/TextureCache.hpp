@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/render/Texture.hpp"
+
+namespace plat {
+
+// Pictures below the assets folder as GL textures, each loaded once on first use,
+// mipmapped and repeating (water and scenery tile). Needs a current GL context. A
+// missing or broken picture is logged once and then draws as no texture.
+class TextureCache {
+ public:
+  explicit TextureCache(std::filesystem::path assetsFolder) : root_(std::move(assetsFolder)) {}
+
+  // Null for an empty path or a picture that cannot be used.
+  const gfx::Texture* find(const std::string& path);
+
+ private:
+  std::filesystem::path root_;
+  std::map<std::string, std::optional<gfx::Texture>, std::less<>> textures_;
+};
+
+}  // namespace plat
