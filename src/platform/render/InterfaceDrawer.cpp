@@ -62,19 +62,22 @@ void InterfaceDrawer::add(const std::vector<UiDrawItem>& items, float screenHeig
 
 void InterfaceDrawer::addImage(const UiDrawItem& item, float screenHeight, TextureCache& textures, gfx::UiBatch& batch) {
   const gfx::Rect area = topDown(item.rect, screenHeight);
-  const gfx::Texture* texture = item.sprite != nullptr ? textures.find(item.sprite->texturePath) : nullptr;
-  if (texture == nullptr) {
+  if (item.sprite == nullptr) {
     batch.addRect(area, item.colour);
     return;
   }
   // Repeating needs the texture's own wrap, so only a whole picture tiles; a sprite
   // cut from a sheet stretches instead.
-  if (item.imageType == ImageType::Tiled && coversWholeTexture(*item.sprite) && item.tileSize.x > 0.0f &&
-      item.tileSize.y > 0.0f) {
+  const bool tiles = item.imageType == ImageType::Tiled && coversWholeTexture(*item.sprite) && item.tileSize.x > 0.0f &&
+                     item.tileSize.y > 0.0f;
+  const gfx::Texture* texture =
+      textures.find(item.sprite->texturePath, tiles ? gfx::TextureWrap::Repeat : gfx::TextureWrap::Clamp);
+  if (texture == nullptr)
+    batch.addRect(area, item.colour);
+  else if (tiles)
     batch.addImage(area, *texture, item.colour, gfx::tiledUv({area.width, area.height}, item.tileSize));
-    return;
-  }
-  batch.addImage(area, *texture, item.colour, uvOf(*item.sprite));
+  else
+    batch.addImage(area, *texture, item.colour, uvOf(*item.sprite));
 }
 
 void InterfaceDrawer::addText(const UiDrawItem& item, float screenHeight, gfx::UiBatch& batch) {

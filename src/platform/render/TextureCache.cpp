@@ -4,13 +4,14 @@
 
 namespace plat {
 
-const gfx::Texture* TextureCache::find(const std::string& path) {
+const gfx::Texture* TextureCache::find(const std::string& path, gfx::TextureWrap wrap) {
   if (path.empty()) return nullptr;
-  auto it = textures_.find(path);
-  if (it == textures_.end()) {
-    auto loaded = gfx::Texture::loadPng(root_ / path, {gfx::TextureFilter::Mipmapped, gfx::TextureWrap::Repeat});
+  Loaded& textures = wrap == gfx::TextureWrap::Repeat ? repeating_ : clamped_;
+  auto it = textures.find(path);
+  if (it == textures.end()) {
+    auto loaded = gfx::Texture::loadPng(root_ / path, {gfx::TextureFilter::Mipmapped, wrap});
     if (!loaded) log::error("texture " + path + ": missing, or not a usable PNG");
-    it = textures_.emplace(path, std::move(loaded)).first;
+    it = textures.emplace(path, std::move(loaded)).first;
   }
   return it->second ? &*it->second : nullptr;
 }
