@@ -14,8 +14,6 @@ Affine Affine::rotate(float radians) {
   return {co, s, -s, co, 0, 0};
 }
 
-Affine Affine::fit(float from, glm::vec2 at, float to) { return translate(at) * scale(to / from); }
-
 Affine Affine::operator*(const Affine& n) const {
   return {a * n.a + c * n.b, b * n.a + d * n.b, a * n.c + c * n.d,
           b * n.c + d * n.d, a * n.e + c * n.f + e, b * n.e + d * n.f + f};

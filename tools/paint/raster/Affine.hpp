@@ -17,8 +17,6 @@ struct Affine {
   static Affine scale(float sx, float sy);
   static Affine scale(float s) { return scale(s, s); }
   static Affine rotate(float radians);
-  // Maps the square of side `from` at the origin onto the square of side `to` at `at`.
-  static Affine fit(float from, glm::vec2 at, float to);
 
   glm::vec2 apply(glm::vec2 p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
   // (m * n)(p) == m(n(p))

@@ -12,9 +12,4 @@ void Canvas::blend(int x, int y, const Rgba& src, float amount) {
          src.a * amount + dst.a * keep};
 }
 
-void Canvas::fade(int x, int y, float keep) {
-  Rgba& dst = pixels_[index(x, y)];
-  dst = {dst.r * keep, dst.g * keep, dst.b * keep, dst.a * keep};
-}
-
 }  // namespace paint

@@ -19,8 +19,6 @@ class Canvas {
   const Rgba& at(int x, int y) const { return pixels_[index(x, y)]; }
   // Lays a premultiplied colour over the pixel, `amount` of the way.
   void blend(int x, int y, const Rgba& premultiplied, float amount);
-  // Scales the pixel, colour and coverage alike, by `keep`.
-  void fade(int x, int y, float keep);
 
  private:
   std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }

@@ -43,8 +43,8 @@ void boxPass(std::vector<float>& values, std::size_t start, int count, int strid
 
 }  // namespace
 
-Mask::Mask(PixelBox box, float value)
-    : box_(box), values_(static_cast<std::size_t>(std::max(0, box.width()) * std::max(0, box.height())), value) {}
+Mask::Mask(PixelBox box)
+    : box_(box), values_(static_cast<std::size_t>(std::max(0, box.width()) * std::max(0, box.height())), 0.0f) {}
 
 Mask Mask::cover(const Path& path, const PixelBox& limits) {
   const PixelBox box = boundsOf(path).clippedTo(limits);

@@ -10,7 +10,7 @@ namespace paint {
 // How much of each pixel of a box a shape covers, 0 to 1.
 class Mask {
  public:
-  explicit Mask(PixelBox box, float value = 0);
+  explicit Mask(PixelBox box);
 
   // Exact area coverage of a path given in pixel units, inside `limits`.
   static Mask cover(const Path& path, const PixelBox& limits);

@@ -39,16 +39,6 @@ void Painter::shadow(const Path& path, glm::vec2 offset, float blur, Rgba colour
   }
 }
 
-void Painter::erase(const Path& path, float amount) {
-  for (glm::vec2 offset : wrapOffsets()) {
-    const Mask mask = Mask::cover(path.transformed(Affine::translate(offset) * transform_), canvas_.box());
-    const PixelBox box = mask.box();
-    for (int y = box.y0; y < box.y1; ++y) {
-      for (int x = box.x0; x < box.x1; ++x) canvas_.fade(x, y, 1 - mask.at(x, y) * clipAt(x, y) * amount);
-    }
-  }
-}
-
 void Painter::pushClip(const Path& path) {
   Mask mask = Mask::cover(path.transformed(transform_), canvas_.box());
   if (!clips_.empty()) mask.intersect(clips_.back());

@@ -25,8 +25,6 @@ class Painter {
   void fill(const Path& path, const Paint& paint, float opacity = 1);
   // A blurred copy of the shape's outline, moved by `offset` (in drawing units).
   void shadow(const Path& path, glm::vec2 offset, float blur, Rgba colour);
-  // Takes the shape away from what is drawn already, `amount` of the way.
-  void erase(const Path& path, float amount = 1);
 
   // Nested clips intersect; each push needs its pop.
   void pushClip(const Path& path);

@@ -32,7 +32,6 @@ constexpr Rgba mix(const Rgba& from, const Rgba& to, float t) {
 
 namespace colours {
 inline constexpr Rgba white = Rgba::hex(0xffffff);
-inline constexpr Rgba black = Rgba::hex(0x000000);
 inline constexpr Rgba clear = Rgba::hex(0x000000, 0);
 }  // namespace colours
 

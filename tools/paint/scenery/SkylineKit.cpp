@@ -47,12 +47,4 @@ void pineTree(Painter& p, glm::vec2 foot, float size, Rgba needles) {
   }
 }
 
-void cloud(Painter& p, glm::vec2 centre, float size, float opacity) {
-  Path puff = Path::ellipse(centre, glm::vec2{34, 10} * size);
-  puff.add(Path::circle(centre + glm::vec2(-12, -8) * size, 13 * size));
-  puff.add(Path::circle(centre + glm::vec2(8, -12) * size, 17 * size));
-  puff.add(Path::circle(centre + glm::vec2(24, -4) * size, 10 * size));
-  p.fill(puff, Paint::vertical(centre.y - 30 * size, Rgba::hex(0xffffff, opacity), centre.y + 10 * size, Rgba::hex(0xe4eef8, opacity)));
-}
-
 }  // namespace paint::skyline

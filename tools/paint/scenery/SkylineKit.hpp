@@ -29,7 +29,5 @@ Path band(float top, float bottom = kHeight);
 
 void roundTree(Painter& p, glm::vec2 foot, float size, Rgba leaves, Rgba trunk);
 void pineTree(Painter& p, glm::vec2 foot, float size, Rgba needles);
-// A few white puffs of cloud, bright side up.
-void cloud(Painter& p, glm::vec2 centre, float size, float opacity);
 
 }  // namespace paint::skyline
