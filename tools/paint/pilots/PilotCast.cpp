@@ -75,7 +75,7 @@ std::vector<PilotLook> makeCast() {
            Flag::None, hex(0xa8def7)),
       look("PlayerF", true, kHoney, hex(0x9a4a22), HairStyle::Wavy, FacialHair::None, Smile::Grin, hex(0x4a8a5a),
            hex(0xe0742a), chrome, hex(0x7fd4ff), hex(0x2f4f7f), {hex(0xffc233), hex(0xff7a1f), hex(0xffc233)},
-           Flag::None, hex(0xa8def7)),
+           Flag::None, hex(0xf6c2d6)),
   };
   for (std::size_t i = 0; i < championship::kNomesPilotosComputador.size(); ++i) {
     if (cast[i].key != championship::kNomesPilotosComputador[i]) throw std::logic_error("pilot cast out of order");

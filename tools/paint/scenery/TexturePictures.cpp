@@ -28,10 +28,12 @@ void drawWater(Painter& p) {
     p.fill(Path::polygon(outline), Rgba::hex(0x2380c5));
   }
   Dice dice(7);
-  for (int i = 0; i < 26; ++i) {
-    const float x = dice.between(0, 256);
-    const float y = dice.between(0, 256);
-    const float s = dice.between(0.6f, 1.25f);
+  // Crests on a jittered grid: scattered, but never in heaps.
+  for (int i = 0; i < 24; ++i) {
+    const int row = i / 4;
+    const float x = 64.0f * static_cast<float>(i % 4) + (row % 2 == 0 ? 0.0f : 32.0f) + dice.between(-12, 12);
+    const float y = 256.0f * static_cast<float>(row) / 6 + 12 + dice.between(-6, 10);
+    const float s = dice.between(0.7f, 1.2f);
     const auto at = [&](float dx, float dy) { return glm::vec2(x + dx * s, y + dy * s); };
     p.fill(stroke::tapered(curves::smoothLine({at(-22, 6), at(-8, -1), at(6, -2), at(20, 5)}), 2.5f * s, 1), Rgba::hex(0x1a6cae), 0.8f);
     p.fill(stroke::tapered(curves::smoothLine({at(-20, 3), at(-7, -4), at(6, -5), at(19, 2)}), 4.5f * s, 1.2f), Rgba::hex(0x9fdcff));
