@@ -15,7 +15,7 @@ void palm(Painter& p, glm::vec2 foot, float height, float lean) {
   const Points trunk = curves::smoothLine({foot, foot + glm::vec2(lean * height * 0.05f, -height * 0.5f), top});
   p.fill(stroke::tapered(trunk, 9, 5), Rgba::hex(0xa47443));
   for (float t = 0.15f; t < 0.95f; t += 0.13f) {
-    const glm::vec2 at = foot + (top - foot) * t + glm::vec2(0, 0);
+    const glm::vec2 at = foot + (top - foot) * t;
     p.fill(stroke::round({at + glm::vec2(-3.5f, 0), at + glm::vec2(3.5f, -1)}, 1.4f), Rgba::hex(0x7a5330));
   }
   const Rgba leaf = Rgba::hex(0x3aa64e);
