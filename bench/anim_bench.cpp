@@ -17,6 +17,7 @@
 #include "platform/particles/ParticleComponents.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "support/AllocationCounter.hpp"
+#include "support/BenchEngine.hpp"
 
 
 namespace {
@@ -52,17 +53,9 @@ plat::AnimationClip spinClip(const plat::MethodInfo* tick, float phase) {
   return clip;
 }
 
-plat::EngineOptions options(const std::filesystem::path& folder) {
-  plat::EngineOptions o;
-  o.assetsFolder = folder;
-  o.dataFolder = folder / "data";
-  o.seed = 1;
-  return o;
-}
-
 struct Race {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "airrace-anim-bench";
-  plat::Engine engine{options(folder), makeRegistry()};
+  plat::Engine engine{bench::optionsIn(folder), makeRegistry()};
   std::vector<plat::ParticleSystem*> effects;
 
   Race() {

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "support/AllocationCounter.hpp"
+#include "support/BenchEngine.hpp"
 
 namespace {
 
@@ -24,11 +25,8 @@ class Drifter : public plat::Behaviour {
 };
 
 void runFrames(benchmark::State& state, int objects) {
-  plat::EngineOptions options;
-  options.assetsFolder = std::filesystem::temp_directory_path();
-  options.dataFolder = std::filesystem::temp_directory_path() / "airrace-bench";
-  options.seed = 1;
-  plat::Engine engine(options, plat::ComponentRegistry{});
+  plat::Engine engine(bench::optionsIn(std::filesystem::temp_directory_path() / "airrace-frame-bench"),
+                      plat::ComponentRegistry{});
   for (int i = 0; i < objects; ++i) engine.world().createObject("o").addComponent<Drifter>();
   for (int i = 0; i < 10; ++i) engine.frame(1.0 / 60.0);  // warm up: starts, first fixed steps
 

@@ -25,6 +25,7 @@
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/UiComponents.hpp"
 #include "support/AllocationCounter.hpp"
+#include "support/BenchEngine.hpp"
 
 
 namespace {
@@ -42,20 +43,12 @@ plat::ComponentRegistry makeRegistry() {
   return r;
 }
 
-plat::EngineOptions options(const std::filesystem::path& folder) {
-  plat::EngineOptions o;
-  o.assetsFolder = folder;
-  o.dataFolder = folder / "data";
-  o.seed = 1;
-  return o;
-}
-
 // The race screen's share of controls and texts: 60 elements.
 class SixtyElements {
  public:
   SixtyElements()
       : folder_(std::filesystem::temp_directory_path() / "airrace-ui-bench"),
-        engine_(options(folder_), makeRegistry()) {
+        engine_(bench::optionsIn(folder_), makeRegistry()) {
     canvas_ = &engine_.world().createObject("Canvas");
     canvas_->addComponent<plat::Canvas>();
     counter_ = &canvas_->addComponent<Counter>();

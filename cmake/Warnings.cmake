@@ -6,5 +6,8 @@ function(airrace_warnings target)
     # arguments (that is how a sequence finds its pool), with the plain sized
     # deallocation the language requires, and wrongly calls them mismatched.
     target_compile_options(${target} PRIVATE -Wno-mismatched-new-delete)
+    # GCC 12 at -O3 reports impossible overlaps inside std::string's own
+    # concatenation (its bug 105651); the warning says nothing about our code.
+    target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
 endfunction()

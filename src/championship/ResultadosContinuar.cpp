@@ -5,11 +5,11 @@
 #include "championship/ResultadosScript.hpp"
 #include "frontend/SaveFile.hpp"
 #include "platform/ads/RewardedVideo.hpp"
-#include "platform/app/Log.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "state/GameState.hpp"
 #include "state/PedidoDeCena.hpp"
+#include "state/ResultadoDoAnuncio.hpp"
 
 namespace championship {
 
@@ -110,17 +110,9 @@ void ResultadosScript::Continuar() {
 }
 
 void ResultadosScript::HandleShowResult(plat::ShowResult result) {
-  switch (result) {
-    case plat::ShowResult::Failed:
-      plat::log::error("The ad failed to be shown.");
-      return;
-    case plat::ShowResult::Skipped:
-      plat::log::info("The ad was skipped before reaching the end.");
-      break;
-    case plat::ShowResult::Finished:
-      plat::log::info("The ad was successfully shown.");
-      break;
-  }
+  // A skipped video still starts the next race; only a failed one stays here.
+  state::RegistrarResultadoDoAnuncio(result);
+  if (result == plat::ShowResult::Failed) return;
   state::PedirCena(telaLoad, "AirRace");
 }
 

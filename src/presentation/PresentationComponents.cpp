@@ -3,6 +3,8 @@
 #include "platform/audio/SoundAsset.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/core/GameObject.hpp"
+#include "presentation/CameraScript.hpp"
 #include "presentation/DontDestroy.hpp"
 #include "presentation/MovimentoAgua.hpp"
 #include "presentation/MusicaScript.hpp"
@@ -12,6 +14,17 @@
 namespace presentation {
 
 void registerPresentationComponents(plat::ComponentRegistry& registry) {
+  registry.add<CameraScript>("CameraScript")
+      .field("target", &CameraScript::target)
+      .field("fase1", &CameraScript::fase1)
+      .field("fase2", &CameraScript::fase2)
+      .field("fase3", &CameraScript::fase3)
+      .field("fase4", &CameraScript::fase4)
+      .field("fase5", &CameraScript::fase5)
+      .field("fase6", &CameraScript::fase6)
+      .field("fase7", &CameraScript::fase7)
+      .field("fase8", &CameraScript::fase8)
+      .field("textoAnim", &CameraScript::textoAnim);
   registry.add<TextTeste>("TextTeste")
       .field("Score", &TextTeste::Score)
       .field("height", &TextTeste::height)

@@ -1,13 +1,13 @@
 // Continue hands the run's total time to the championship; retry flies the same
 // race again once a rewarded video has been watched to its end.
 #include "platform/ads/RewardedVideo.hpp"
-#include "platform/app/Log.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Text.hpp"
 #include "race/AviaoMovimento.hpp"
 #include "state/GameState.hpp"
 #include "state/PedidoDeCena.hpp"
+#include "state/ResultadoDoAnuncio.hpp"
 
 namespace race {
 
@@ -39,17 +39,7 @@ void AviaoMovimento::Reiniciar() {
 }
 
 void AviaoMovimento::HandleShowResult(plat::ShowResult result) {
-  switch (result) {
-    case plat::ShowResult::Failed:
-      plat::log::error("The ad failed to be shown.");
-      return;
-    case plat::ShowResult::Skipped:
-      plat::log::info("The ad was skipped before reaching the end.");
-      return;
-    case plat::ShowResult::Finished:
-      break;
-  }
-  plat::log::info("The ad was successfully shown.");
+  if (!state::RegistrarResultadoDoAnuncio(result)) return;
   auto& s = state::shared();
   s.CameraScript.comecarSom = false;
   if (gameOver1 != nullptr) gameOver1->setEnabled(false);

@@ -33,7 +33,7 @@ Engine::Engine(EngineOptions options, ComponentRegistry registry)
       assets_(assetsFolderFor(options)),
       audio_(options.audioLoopback ? AudioDevice(*options.audioLoopback) : AudioDevice()),
       world_(*this),
-      scenes_(world_, registry_, assets_, assets_.root()),
+      scenes_(world_, registry_, assets_, assets_.root(), options.extraScenesFolder),
       ui_(registry_) {}
 
 Engine::~Engine() = default;

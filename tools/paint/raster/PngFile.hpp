@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "raster/Canvas.hpp"
+
+namespace paint {
+
+// Writes the canvas as an 8-bit RGBA PNG. Fully clear pixels next to drawn ones take
+// their neighbours' colour, so that filtering and mipmaps do not pull dark fringes into
+// the edges; further out they stay clear black, which packs best.
+bool writePng(const Canvas& canvas, const std::filesystem::path& file);
+
+}  // namespace paint
