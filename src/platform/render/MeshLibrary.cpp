@@ -1,6 +1,5 @@
 #include "platform/render/MeshLibrary.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -16,18 +15,11 @@ namespace {
 
 constexpr int kRoundSegments = 32;
 
-gfx::MeshData unitAeroplane() {
+gfx::MeshData wholeAeroplane() {
   gfx::AeroplaneMesh parts = gfx::buildAeroplane();
   gfx::MeshData mesh = std::move(parts.body);
   mesh.append(parts.propeller, glm::translate(glm::mat4(1.0f), parts.propellerHub));
-  const gfx::MeshData::Bounds b = mesh.bounds();
-  const glm::vec3 extent = b.high - b.low;
-  const float longest = std::max({extent.x, extent.y, extent.z, 1e-6f});
-  const glm::mat4 toUnit = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / longest)) *
-                           glm::translate(glm::mat4(1.0f), -(b.low + b.high) * 0.5f);
-  gfx::MeshData unit;
-  unit.append(mesh, toUnit);
-  return unit;
+  return mesh;
 }
 
 std::optional<gfx::MeshData> buildShape(const std::string& name) {
@@ -39,7 +31,7 @@ std::optional<gfx::MeshData> buildShape(const std::string& name) {
   if (name == "sphere") return p::sphere(0.5f, kRoundSegments, kRoundSegments / 2);
   if (name == "torus") return p::torus(1.0f, 0.08f, 48, 12);
   if (name == "pylon") return p::pylon({1.0f, 0.5f, 0.375f, 5}, 24);
-  if (name == "aeroplane") return unitAeroplane();
+  if (name == "aeroplane") return wholeAeroplane();
   return std::nullopt;
 }
 

@@ -12,12 +12,14 @@
 namespace plat {
 
 // The meshes a MeshRenderer can name, built on first use and kept: "box", "plane",
-// "cylinder", "cone", "sphere", "torus", "pylon" and "aeroplane". Each fits a unit box
-// centred on its object (the plane is a unit square facing +y; the aeroplane's longest
-// side is 1, nose along +z) except the torus, a ring of radius 1 round z, so that its
-// scale is the radius of the ring flown through. Pylons are built for each size they
-// are drawn at, so that stretching one tall keeps its top round. Needs a current GL
-// context; names it does not know draw nothing (logged once).
+// "cylinder", "cone", "sphere", "torus", "pylon" and "aeroplane". The shapes fit a
+// unit box centred on their object (the plane is a unit square facing +y), except the
+// torus, a ring of radius 1 round z, so that its scale is the radius of the ring
+// flown through. Pylons are built for each size they are drawn at, so that
+// stretching one tall keeps its top round. The aeroplane is a model rather than a
+// shape and keeps its own size (about 5 long and 6 across, nose along +z, propeller
+// in place). Needs a current GL context; names it does not know draw nothing
+// (logged once).
 class MeshLibrary {
  public:
   struct Found {

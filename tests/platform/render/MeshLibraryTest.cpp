@@ -1,6 +1,7 @@
 #include "GlTest.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/app/Log.hpp"
 #include "platform/render/MeshLibrary.hpp"
@@ -34,7 +35,8 @@ TEST_F(MeshLibraryTest, BuiltInShapesHaveUnitSizeAndAreBuiltOnce) {
   const auto plane = library.find("aeroplane", glm::vec3(1.0f));
   ASSERT_NE(plane.mesh, nullptr);
   const glm::vec3 e = extent(*plane.mesh);
-  EXPECT_NEAR(std::max({e.x, e.y, e.z}), 1.0f, 1e-4f) << "longest side 1";
+  EXPECT_GT(e.z, 4.0f) << "the model's own size, nose to tail";
+  EXPECT_GT(e.x, e.z) << "wider across the wings than long";
 }
 
 TEST_F(MeshLibraryTest, PylonsAreBuiltAtTheirDrawnSizeSoThatTheirTopStaysRound) {
