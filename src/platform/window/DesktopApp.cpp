@@ -50,6 +50,10 @@ gfx::Image DesktopApp::capture() const { return gfx::framebuffer::read(window_->
 
 bool DesktopApp::frame() {
   if (!pumpEvents()) return false;
+  if (events_->inBackground()) {
+    lastTick_ = 0;
+    return true;
+  }
   const std::uint64_t now = SDL_GetPerformanceCounter();
   const double elapsed = lastTick_ == 0 ? kFirstFrame
                                         : static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());

@@ -28,7 +28,9 @@ class DesktopApp {
 
   // Events, the engine's frame for the real time since the last call (the first
   // counts as 1/60 s, a stall as at most kLongestFrame), drawing and the swap.
-  // False once the window was closed; nothing runs then.
+  // False once the window was closed; nothing runs then. While the app is in the
+  // background only events are taken: a phone allows no drawing there, and the game
+  // stands still until it is back.
   bool frame();
   // Until the window is closed.
   void run();

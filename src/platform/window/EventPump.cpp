@@ -75,8 +75,14 @@ void EventPump::handle(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP:
     case SDL_CONTROLLERAXISMOTION: handleController(event); break;
     case SDL_WINDOWEVENT: handleWindow(event); break;
-    case SDL_APP_WILLENTERBACKGROUND: focus(false); break;
-    case SDL_APP_DIDENTERFOREGROUND: focus(true); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      background_ = true;
+      focus(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      background_ = false;
+      focus(true);
+      break;
     case SDL_QUIT: quit_ = true; break;
     default: break;
   }

@@ -27,7 +27,8 @@ class Window;
 //    as text, Up/W, Down/S and the gamepad's left stick into "Vertical";
 //  - window size changes as the engine's screen size (the game viewport's);
 //  - focus lost or the app going to the background, and their return, through
-//    Engine::setApplicationFocus; fingers down at that moment are cancelled;
+//    Engine::setApplicationFocus; fingers down at that moment are cancelled; while the
+//    app is in the background (a phone's home button) inBackground() says so;
 //  - a request to close as quitRequested().
 // It also lends the interface SDL's text input for text entries.
 class EventPump {
@@ -44,6 +45,7 @@ class EventPump {
   bool pump();
   void handle(const SDL_Event& event);
   bool quitRequested() const { return quit_; }
+  bool inBackground() const { return background_; }
   gfx::GameViewport viewport() const { return viewport_; }
 
  private:
@@ -66,6 +68,7 @@ class EventPump {
   std::vector<SDL_GameController*> controllers_;
   std::vector<int> released_;
   bool quit_ = false;
+  bool background_ = false;
 };
 
 }  // namespace plat

@@ -255,8 +255,10 @@ TEST_F(EventPumpTest, FocusLostAndRegainedReachesBehavioursAndSoundOnce) {
 
   simple(SDL_APP_WILLENTERBACKGROUND);
   step();
+  EXPECT_TRUE(pump->inBackground());
   simple(SDL_APP_DIDENTERFOREGROUND);
   step();
+  EXPECT_FALSE(pump->inBackground());
   EXPECT_EQ(probe.seen, (std::vector<bool>{false, true, false, true}));
   mouseButton(SDL_MOUSEBUTTONUP, 100, 100);
   step();
