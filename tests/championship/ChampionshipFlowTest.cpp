@@ -196,6 +196,136 @@ TEST_F(ChampionshipFlowTest, AWholeChampionshipRunsThroughTheResultsScreenAndEnd
   waitForScene("Inicio");
   EXPECT_EQ(s().ResultadosScript.fase, 8);
   EXPECT_FALSE(s().ResultadosScript.gameOver);
+
+  // The finished championship's save, continued in a fresh program: its table, not
+  // saved again, and the next press returns to the menu.
+  const std::vector<std::uint8_t> saveOfTrack8 = savetest::readBytes(savePath().string());
+  startProgram(23);
+  openScene("Inicio");
+  ASSERT_TRUE(component<plat::Button>("Canvas/Load").interactable());
+  tap("Canvas/Load");
+  waitForScene("Resultados");
+  EXPECT_EQ(panels(), "pT");
+  EXPECT_EQ(rowText(playerRow(), "Total"), "93");
+  EXPECT_TRUE(s().ResultadosScript.gameOver);
+  pressContinue();
+  waitForScene("Inicio");
+  EXPECT_EQ(savetest::readBytes(savePath().string()), saveOfTrack8);
+  EXPECT_EQ(s().ResultadosScript.fase, 8);
+}
+
+class LeftoverFlagsTest : public ChampionshipFlowTest {
+ protected:
+  // From the pre-championship table through the Round of 8, the player through:
+  // the Final-4 line-up is pending.
+  void reachRound8Result() {
+    ASSERT_EQ(panels(), "pT");
+    pressContinue();
+    waitForScene("AirRace");
+    finishRace(kFast);
+    pressContinue();
+    waitForScene("AirRace");
+    finishRace(kFast);
+    pressContinue();
+    ASSERT_EQ(panels(), "pR8");
+    pressContinue();
+    waitForScene("AirRace");
+    finishRace(kFast);
+    ASSERT_EQ(panels(), "pR8");
+    ASSERT_TRUE(s().ResultadosScript.panelRound4);
+  }
+};
+
+TEST_F(LeftoverFlagsTest, ASavedChampionshipContinuedAfterAnAbandonedTrackShowsOnlyItsTable) {
+  startNewChampionship();
+  for (int track = 1; track <= 8; ++track) playTrack(track, Plan::Champion);
+  if (HasFatalFailure()) return;
+  pressContinue();
+  waitForScene("Inicio");
+  const frontend::Data saved = savedRecord();
+
+  startNewChampionship();
+  reachRound8Result();
+  tap("Canvas/Voltar");
+  waitForScene("Inicio");
+  tap("Canvas/Load");
+  waitForScene("Resultados");
+
+  EXPECT_EQ(panels(), "pT") << "the saved table alone, no line-up of the abandoned track over it";
+  EXPECT_EQ(s().ResultadosScript.pilotosTabela, saved.piT) << "the saved track's points, no award of the abandoned track";
+  EXPECT_EQ(rowText(playerRow(), "Total"), "120");
+  EXPECT_FALSE(s().ResultadosScript.panelRound4 || s().ResultadosScript.panelFinal || s().ResultadosScript.round4);
+  pressContinue();
+  waitForScene("Inicio");
+  EXPECT_EQ(savedRecord(), saved);
+
+  // Back from the finished championship's table leaves its end pending; a new
+  // championship's first press still goes to its Qualify race.
+  tap("Canvas/Load");
+  waitForScene("Resultados");
+  ASSERT_TRUE(s().ResultadosScript.gameOver);
+  tap("Canvas/Voltar");
+  waitForScene("Inicio");
+  startNewChampionship();
+  pressContinue();
+  waitForScene("AirRace");
+  EXPECT_EQ(s().ResultadosScript.fase, 1);
+}
+
+TEST_F(LeftoverFlagsTest, ANewChampionshipStartedAfterAnAbandonedTrackBeginsWithItsQualify) {
+  startNewChampionship();
+  reachRound8Result();
+  tap("Canvas/Voltar");
+  waitForScene("Inicio");
+
+  startNewChampionship();
+  ASSERT_EQ(panels(), "pT");
+  pressContinue();
+  waitForScene("AirRace");
+  EXPECT_FALSE(s().ResultadosScript.round4) << "the Qualify is the next race, not a Final 4";
+  finishRace(kFast);
+  EXPECT_EQ(panels(), "pR14") << "the Round-of-14 line-up of the new championship";
+  EXPECT_TRUE(s().ResultadosScript.round14);
+  EXPECT_EQ(s().ResultadosScript.fase, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChampionshipFlowTest, TheSaveOfTrack3ContinuesInAFreshProgramWithTrack4) {
+  startNewChampionship();
+  playTrack(1, Plan::Champion);
+  playTrack(2, Plan::OutInRound14ByDnf);
+  playTrack(3, Plan::OutInRound8);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(s().ResultadosScript.cAnuncio, 2);
+  const std::vector<std::uint8_t> saveOfTrack3 = savetest::readBytes(savePath().string());
+
+  startProgram(29);
+  openScene("Inicio");
+  ASSERT_TRUE(component<plat::Button>("Canvas/Load").interactable());
+  tap("Canvas/Load");
+  waitForScene("Resultados");
+  EXPECT_EQ(panels(), "pT") << "the saved track's table";
+  EXPECT_EQ(rowText(playerRow(), "Total"), "18");
+  EXPECT_EQ(rowText(playerRow(), "ponto3"), "3");
+  EXPECT_EQ(savetest::readBytes(savePath().string()), saveOfTrack3) << "the loaded table is not saved again";
+  EXPECT_TRUE(s().ResultadosScript.novoRound);
+
+  pressContinue();
+  waitForScene("AirRace");
+  EXPECT_TRUE(ads->shown.empty()) << "continuing starts the count of advances afresh";
+  EXPECT_EQ(s().ResultadosScript.fase, 4);
+  EXPECT_EQ(s().ResultadosScript.tempoMin, 25000);
+
+  finishRace(kFast);
+  ASSERT_EQ(panels(), "pR14") << "track 4's Round-of-14 line-up";
+  for (const auto& [tempo, nome] : *s().ResultadosScript.pilotos) {
+    if (nome == state::Text(kPlayer)) continue;
+    EXPECT_GE(tempo, 25000);
+    EXPECT_LT(tempo, 32001);
+  }
 }
 
 }  // namespace
