@@ -16,7 +16,13 @@
 namespace flowtest {
 
 namespace {
-const char* kRaceStub = R"({"name": "AirRace", "objects": [{"prefab": "TelaLoad"}]})";
+// The race's loading screen and its back-to-menu button.
+const char* kRaceStub = R"({"name": "AirRace", "objects": [
+  {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
+                                    {"type": "Voltar", "telaLoad": "TelaLoad"}],
+   "children": [{"prefab": "MenuButton", "name": "Voltar",
+                 "components": [{"type": "Button", "onClick": [{"target": "Canvas", "component": "Voltar", "method": "BotaoVoltar"}]}]}]},
+  {"prefab": "TelaLoad"}]})";
 
 constexpr int kSceneChangeFrames = 3000;
 }  // namespace
