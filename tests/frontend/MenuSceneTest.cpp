@@ -11,6 +11,7 @@
 #include "platform/app/Application.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CanvasTree.hpp"
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
@@ -197,6 +198,34 @@ TEST_F(MenuSceneTest, TheRaceBackButtonClearsTheRoundAndRaceFlagsButKeepsTheTrac
   EXPECT_EQ(s().AviaoMovimento.velocidade, 0.0f);
   EXPECT_EQ(r.fase, 5);
   EXPECT_TRUE(s().PauseScript.pausado) << "left to the pause menu";
+}
+
+void collectControls(plat::GameObject& o, std::vector<plat::GameObject*>& out) {
+  if (!o.activeInHierarchy()) return;
+  if (o.getComponent<plat::Selectable>() != nullptr) out.push_back(&o);
+  for (plat::GameObject* child : o.children()) collectControls(*child, out);
+}
+
+TEST_F(MenuSceneTest, EveryControlOfBothScenesIsOnScreenAndBigEnoughForAFinger) {
+  for (const char* scene : {"Inicio", "Resultados"}) {
+    SCOPED_TRACE(scene);
+    openScene(scene);
+    frame();
+    std::vector<plat::GameObject*> controls;
+    for (plat::GameObject* root : engine->world().roots()) collectControls(*root, controls);
+    EXPECT_GE(controls.size(), 2u);
+    for (plat::GameObject* c : controls) {
+      const plat::UiNodeRef at = engine->ui().locate(*c);
+      ASSERT_TRUE(at) << c->path();
+      const plat::Rect r = at.tree->node(at.node).placement.screenRect();
+      EXPECT_GE(r.size().y, 48.0f) << c->path();
+      EXPECT_GE(r.min.x, 0.0f) << c->path();
+      EXPECT_GE(r.min.y, 0.0f) << c->path();
+      EXPECT_LE(r.max.x, 1280.0f) << c->path();
+      EXPECT_LE(r.max.y, 720.0f) << c->path();
+      EXPECT_EQ(engine->ui().pointerHandlerAt((r.min + r.max) * 0.5f), c) << "something lies over " << c->path();
+    }
+  }
 }
 
 }  // namespace
