@@ -22,7 +22,7 @@ namespace racetest {
 // 250, x = 1300), the finish at x = 1700, the course limits and the water. The
 // aeroplane starts at x = -300 in the lane at z = 250, 40 units above the water.
 class RaceFixture : public ::testing::Test {
- protected:
+ public:
   static constexpr double kFrame = 1.0 / 60.0;
   // A frame that holds exactly one fixed step, for flying by the step.
   static constexpr double kStep = 0.02;
