@@ -1,0 +1,60 @@
+#include "autopilot/RaceFlight.hpp"
+
+#include "platform/core/GameObject.hpp"
+
+namespace autopilottest {
+
+namespace {
+plat::EngineOptions raceOptions(const testsupport::TempFolder& temp) {
+  plat::EngineOptions o;
+  o.assetsFolder = AIRRACE_SOURCE_ASSETS;
+  o.dataFolder = temp.path() / "data";
+  o.seed = 11;
+  return o;
+}
+}  // namespace
+
+RaceFlight::RaceFlight(int track, double frameSeconds)
+    : frameSeconds_(frameSeconds),
+      engine_((state::resetToProgramStart(), raceOptions(temp_)), game::makeComponentRegistry()) {
+  state::shared().ResultadosScript.fase = track;
+  EXPECT_TRUE(engine_.scenes().loadNow("AirRace"));
+  plat::GameObject* plane = engine_.world().find("Aviao");
+  if (plane != nullptr) trace_ = &plane->addComponent<autopilot::PassageTrace>();
+}
+
+RaceFlight::~RaceFlight() { state::resetToProgramStart(); }
+
+void RaceFlight::fly(autopilot::Autopilot& pilot, int frameLimit) {
+  ASSERT_NE(trace_, nullptr) << "the race scene has no aeroplane";
+  for (int i = 0; i < frameLimit && !pilot.continued(); ++i) {
+    pilot.beforeFrame(engine_);
+    engine_.frame(frameSeconds_);
+    if (!ended_ && s().AviaoMovimento.gameOver) {
+      ended_ = true;
+      pontoAtTheEnd_ = s().AviaoMovimento.ponto;
+    }
+  }
+  // Continue takes effect on the frame its finger lifts.
+  engine_.frame(frameSeconds_);
+}
+
+std::vector<std::string> cleanPassages(const autopilot::Course& course, const std::string& set) {
+  std::vector<std::string> out;
+  for (const autopilot::GateOnCourse& g : course.gates) {
+    const std::string at = set + "/" + g.name + "/";
+    switch (g.kind) {
+      case autopilot::GateKind::Plain: out.push_back(at + "Pilao/Certo"); break;
+      case autopilot::GateKind::Loop:
+        for (const char* v : {"PilaoLoop/Certo", "Anel/Certo", "PilaoLoop/Certo"}) out.push_back(at + v);
+        break;
+      case autopilot::GateKind::Eight:
+        for (const char* v : {"Pilao8/Certo", "AnelBaixo/Certo", "AnelAlto/Certo", "AnelBaixo/Certo", "Pilao8/Certo"})
+          out.push_back(at + v);
+        break;
+    }
+  }
+  return out;
+}
+
+}  // namespace autopilottest
