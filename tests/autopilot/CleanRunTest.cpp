@@ -41,7 +41,8 @@ TEST_P(CleanRunTest, EveryGateCorrectEveryManoeuvreFlownAndATimeInsideTheQualify
   EXPECT_LT(total, window->limiteSuperior);
 }
 
-INSTANTIATE_TEST_SUITE_P(EightTracks, CleanRunTest, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(EightTracks, CleanRunTest, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Track" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace autopilottest
@@ -77,7 +78,11 @@ TEST_P(CleanRunAtFrameRateTest, FliesTheSameCleanRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SlowAndFastScreens, CleanRunAtFrameRateTest,
-                         ::testing::Values(FrameRateCase{8, 30.0}, FrameRateCase{6, 144.0}));
+                         ::testing::Values(FrameRateCase{8, 30.0}, FrameRateCase{6, 144.0}),
+                         [](const ::testing::TestParamInfo<FrameRateCase>& info) {
+                           return "Track" + std::to_string(info.param.track) + "At" +
+                                  std::to_string(static_cast<int>(info.param.framesPerSecond)) + "FramesASecond";
+                         });
 
 }  // namespace
 }  // namespace autopilottest

@@ -1,5 +1,7 @@
 #include "autopilot/RaceFlight.hpp"
 
+#include <stdexcept>
+
 #include "platform/core/GameObject.hpp"
 
 namespace autopilottest {
@@ -14,10 +16,14 @@ plat::EngineOptions raceOptions(const testsupport::TempFolder& temp) {
 }
 }  // namespace
 
-RaceFlight::RaceFlight(int track, double frameSeconds)
+RaceFlight::RaceFlight(int track, double frameSeconds, Round round)
     : frameSeconds_(frameSeconds),
       engine_((state::resetToProgramStart(), raceOptions(temp_)), game::makeComponentRegistry()) {
-  state::shared().ResultadosScript.fase = track;
+  auto& r = state::shared().ResultadosScript;
+  r.fase = track;
+  r.round14 = round.round14;
+  r.round8 = round.round8;
+  r.round4 = round.round4;
   EXPECT_TRUE(engine_.scenes().loadNow("AirRace"));
   plat::GameObject* plane = engine_.world().find("Aviao");
   if (plane != nullptr) trace_ = &plane->addComponent<autopilot::PassageTrace>();
@@ -37,6 +43,23 @@ void RaceFlight::fly(autopilot::Autopilot& pilot, int frameLimit) {
   }
   // Continue takes effect on the frame its finger lifts.
   engine_.frame(frameSeconds_);
+}
+
+void RaceFlight::frames(int n) {
+  for (int i = 0; i < n; ++i) engine_.frame(frameSeconds_);
+}
+
+void RaceFlight::tap() {
+  engine_.input().pointerDown(1, {900.0f, 600.0f});
+  engine_.frame(frameSeconds_);
+  engine_.input().pointerUp(1, {900.0f, 600.0f});
+  engine_.frame(frameSeconds_);
+}
+
+plat::GameObject& RaceFlight::object(const std::string& path) {
+  plat::GameObject* o = engine_.world().findByPath(path);
+  if (o == nullptr) throw std::runtime_error("the race scene has no " + path);
+  return *o;
 }
 
 std::vector<std::string> cleanPassages(const autopilot::Course& course, const std::string& set) {

@@ -16,13 +16,24 @@ namespace autopilottest {
 
 // The race scene "AirRace" on one track, flown by the autopilot from the intro to the
 // continue button, with a trace of what the aeroplane passed.
+// The championship round being flown: `ResultadosScript.round14`, `round8`, `round4`.
+struct Round {
+  bool round14 = false;
+  bool round8 = false;
+  bool round4 = false;
+};
+
 class RaceFlight {
  public:
-  RaceFlight(int track, double frameSeconds = 1.0 / 60.0);
+  explicit RaceFlight(int track, double frameSeconds = 1.0 / 60.0, Round round = {});
   ~RaceFlight();
 
   // Flies until continue has been tapped (or the frame budget runs out).
   void fly(autopilot::Autopilot& pilot, int frameLimit = 60 * 100);
+  void frames(int n);
+  // A finger that goes down in one frame and lifts in the next, away from the buttons.
+  void tap();
+  plat::GameObject& object(const std::string& path);
 
   plat::Engine& engine() { return engine_; }
   const autopilot::PassageTrace& trace() const { return *trace_; }
