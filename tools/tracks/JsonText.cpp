@@ -43,7 +43,9 @@ void write(const Json& value, std::size_t indent, std::size_t lead, std::string&
     }
     write(*it, indent + 1, keyLead, out);
   }
-  out += "\n" + std::string(indent, ' ') + (object ? "}" : "]");
+  out += '\n';
+  out.append(indent, ' ');
+  out += object ? '}' : ']';
 }
 
 }  // namespace
