@@ -24,6 +24,9 @@ void ResultadosScript::Continuar() {
   if (r.gameOver) {
     r.gameOver = false;
     r.fase = 8;
+    // The Qualify draw run behind a loaded track-8 table sets round14: left set, the
+    // next continue of the finished championship would race its track 8 again.
+    r.round14 = r.round8 = r.round4 = false;
     state::PedirCena(telaLoad, "Inicio");
     return;
   }

@@ -57,12 +57,19 @@ void ResultadosScript::start() {
       if (auto* a = camera->getComponent<plat::AudioSource>()) a->setEnabled(false);
   }
   PreencherNomePilotos();
+  auto& r = s.ResultadosScript;
+  // A track left by the back control keeps its pending panels and flags in the
+  // class-level state. A championship that opens afresh must not show them: a new
+  // one would otherwise fly a stale round instead of its Qualify, a loaded one would
+  // show a line-up of the abandoned track over its table. The round flags of a
+  // loaded championship stay as they are: its opening races a round left pending.
+  if (r.qualify) DescartarPendencias(true);
   if (s.Inicio.carregou) {
     s.Inicio.carregou = false;
     carr = true;
+    DescartarPendencias(false);
     Continuar();
   }
-  auto& r = s.ResultadosScript;
   if (r.qualify) {
     Mostrar(pR14, false);
     Mostrar(pT, true);
@@ -76,6 +83,13 @@ void ResultadosScript::start() {
     ResultadoRound14();
   else if (!r.round4 && !r.round8 && !r.round14 && !r.qualify)
     ResultadoQualify();
+}
+
+void ResultadosScript::DescartarPendencias(bool rodadas) {
+  auto& r = state::shared().ResultadosScript;
+  r.panelRound8 = r.panelRound4 = r.panelFinal = false;
+  r.gameOver = false;
+  if (rodadas) r.round14 = r.round8 = r.round4 = r.novoRound = false;
 }
 
 void ResultadosScript::ColocarPiloto(plat::GameObject* slot, const state::Text& nome) const {

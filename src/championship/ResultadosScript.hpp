@@ -62,6 +62,10 @@ class ResultadosScript : public plat::Behaviour {
  private:
   Campeonato& campeonato();
 
+  // Drops the panels (and, for a new championship, the rounds) that a track left
+  // by the back control still has pending.
+  void DescartarPendencias(bool rodadas);
+
   void ResultadoQualify();
   void ResultadoRound14();
   void ResultadoRound8();

@@ -1,5 +1,7 @@
 #include "race/RaceFixture.hpp"
 
+#include "platform/ui/RectTransform.hpp"
+
 namespace racetest {
 
 namespace {
@@ -13,9 +15,9 @@ plat::EngineOptions raceOptions(const testsupport::TempFolder& temp) {
 }
 }  // namespace
 
-RaceFixture::RaceFixture() : engine((state::resetToProgramStart(), raceOptions(temp)), game::makeComponentRegistry()) {
+RaceFixture::RaceFixture(const char* scene) : engine((state::resetToProgramStart(), raceOptions(temp)), game::makeComponentRegistry()) {
   state::shared().ResultadosScript.fase = 1;
-  const bool loaded = engine.scenes().loadNow("TestCourse");
+  const bool loaded = engine.scenes().loadNow(scene);
   EXPECT_TRUE(loaded);
   engine.frame(kFrame);
 }
@@ -51,5 +53,41 @@ void RaceFixture::moveTo(float y, float z) {
 }
 
 void RaceFixture::hide(const std::string& path) { object(path).setActive(false); }
+
+void RaceFixture::steps(int n) { frames(n, kStep); }
+
+void RaceFixture::pitch(float degrees, float direction) {
+  pitchUntil(degrees, direction, [] { return false; });
+}
+
+glm::vec2 RaceFixture::centreOf(const std::string& path) {
+  auto* rect = object(path).getComponent<plat::RectTransform>();
+  if (rect == nullptr) throw std::runtime_error(path + " is not an interface element");
+  const plat::Rect r = rect->screenRect();
+  return (r.min + r.max) * 0.5f;
+}
+
+plat::Text& RaceFixture::text(const std::string& path) {
+  auto* t = object(path).getComponent<plat::Text>();
+  if (t == nullptr) throw std::runtime_error(path + " has no text");
+  return *t;
+}
+
+void RaceFixture::tap(const std::string& path) {
+  const glm::vec2 at = centreOf(path);
+  engine.input().pointerDown(1, at);
+  engine.frame(kFrame);
+  engine.input().pointerUp(1, at);
+  engine.frame(kFrame);
+}
+
+void RaceFixture::swipe(glm::vec2 from, glm::vec2 to) {
+  engine.input().pointerDown(2, from);
+  engine.frame(kFrame);
+  engine.input().pointerMove(2, to);
+  engine.frame(kFrame);
+  engine.input().pointerUp(2, to);
+  engine.frame(kFrame);
+}
 
 }  // namespace racetest

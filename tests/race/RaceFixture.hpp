@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "game/GameComponents.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/ui/Text.hpp"
 #include "race/AviaoMovimento.hpp"
 #include "state/GameState.hpp"
 #include "support/TempFolder.hpp"
@@ -19,10 +22,13 @@ namespace racetest {
 // 250, x = 1300), the finish at x = 1700, the course limits and the water. The
 // aeroplane starts at x = -300 in the lane at z = 250, 40 units above the water.
 class RaceFixture : public ::testing::Test {
- protected:
+ public:
   static constexpr double kFrame = 1.0 / 60.0;
+  // A frame that holds exactly one fixed step, for flying by the step.
+  static constexpr double kStep = 0.02;
 
-  RaceFixture();
+  // A course of tests/race/scenes; the test course unless a fixture asks for another.
+  explicit RaceFixture(const char* scene = "TestCourse");
   ~RaceFixture() override;
 
   void frames(int n, double seconds = kFrame);
@@ -48,6 +54,35 @@ class RaceFixture : public ::testing::Test {
   void moveTo(float y, float z);
   // Hides a gate group so that the aeroplane flies past it unjudged.
   void hide(const std::string& path);
+
+  // Frames of one fixed step each.
+  void steps(int n);
+  // Holds the pitch axis, as the on-screen control sets it, until the aeroplane has
+  // turned by `degrees`: direction -1 raises the nose, +1 lowers it. The last step
+  // takes only the remainder, as a thumb easing off would; then the axis is released.
+  void pitch(float degrees, float direction);
+  // The same, stopping early once `done` holds after a step; returns the degrees left.
+  template <typename Condition>
+  float pitchUntil(float degrees, float direction, const Condition& done) {
+    const float rate = aviao().velInclinacao;
+    float remaining = degrees;
+    while (remaining > 1e-4f && !done()) {
+      const float deflection = remaining / rate < 1.0f ? remaining / rate : 1.0f;
+      engine.input().setAxis("Vertical", direction * deflection);
+      engine.frame(kStep);
+      remaining -= deflection * rate;
+    }
+    engine.input().setAxis("Vertical", 0.0f);
+    return remaining;
+  }
+
+  // Interface elements, where the latest interface pass laid them out.
+  glm::vec2 centreOf(const std::string& path);
+  plat::Text& text(const std::string& path);
+  // A finger down and up on an element, one frame each.
+  void tap(const std::string& path);
+  // A finger that comes down at `from`, moves to `to` and lifts there, a frame a step.
+  void swipe(glm::vec2 from, glm::vec2 to);
 
   state::GameState& s() const { return state::shared(); }
 

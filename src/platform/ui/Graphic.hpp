@@ -4,6 +4,8 @@
 
 #include <glm/vec4.hpp>
 
+#include "platform/anim/AnimatedProperties.hpp"
+#include "platform/anim/AnimatedProperty.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/ui/Placement.hpp"
 #include "platform/ui/UiDrawItem.hpp"
@@ -14,7 +16,7 @@ namespace plat {
 // enabled and its object active. A raycast target catches the fingers that come
 // down on it, so that the element (or the nearest ancestor that handles pointers)
 // receives them, and nothing below it does.
-class Graphic : public Component {
+class Graphic : public Component, public AnimatedProperties {
  public:
   glm::vec4 colour{1.0f};
   bool raycastTarget = true;
@@ -26,6 +28,10 @@ class Graphic : public Component {
   bool shown() const { return shown_; }
 
   glm::vec4 drawnColour() const { return colour * tint_; }
+
+  // Animation tracks of "ui.colour" set the colour.
+  bool drives(AnimatedProperty property) const override { return property == AnimatedProperty::InterfaceColour; }
+  void setAnimatedValue(AnimatedProperty, const glm::vec4& value) override { colour = value; }
 
   virtual void appendDrawItems(const Placement& placement, std::vector<UiDrawItem>& out) const = 0;
 

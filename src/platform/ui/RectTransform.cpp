@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.hpp"
 
+#include "platform/core/GameObject.hpp"
+
 namespace plat {
 
 Placement RectTransform::place(const Placement& parent, glm::vec2 localScale) const {
@@ -13,6 +15,15 @@ Placement RectTransform::place(const Placement& parent, glm::vec2 localScale) co
   p.scale = parent.scale * localScale;
   p.local = {-pivot * size, (glm::vec2(1.0f) - pivot) * size};
   return p;
+}
+
+void RectTransform::setAnimatedValue(AnimatedProperty property, const glm::vec4& value) {
+  if (property == AnimatedProperty::InterfacePosition) {
+    anchoredPosition = {value.x, value.y};
+  } else {
+    const glm::vec3 old = transform().localScale();
+    transform().setLocalScale({value.x, value.y, old.z});
+  }
 }
 
 }  // namespace plat

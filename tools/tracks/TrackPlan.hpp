@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tracks {
+
+// The two lanes of every course: A at z = 250 (where the aeroplane starts), B at z = 0.
+enum class Lane { A, B };
+enum class GateKind { Plain, Loop, Eight };
+
+// One gate of a course, where its pylon stands along the course.
+struct GatePlan {
+  GateKind kind;
+  Lane lane;
+  double x;
+};
+
+// A colour of a track's scenery; an emissive one glows (windows, lava).
+struct Paint {
+  std::array<double, 3> rgb;
+  double emission = 0.0;
+};
+
+// A piece of scenery: a built-in shape standing on the ground at `base`, its size,
+// and the paint of its track's palette it wears.
+struct Landmark {
+  std::string name;
+  std::string mesh;
+  std::array<double, 3> base;
+  std::array<double, 3> size;
+  int paint;
+};
+
+// Everything that makes one track: its look and its course. The course runs from the
+// start gate at x = 0 to the finish line.
+struct TrackPlan {
+  int number;
+  std::string look;  // what the scenery shows, for the reader of the scene file
+  std::vector<Paint> palette;
+  std::vector<Landmark> landmarks;
+  std::vector<GatePlan> gates;
+  double finishX;
+};
+
+}  // namespace tracks

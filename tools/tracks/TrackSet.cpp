@@ -1,0 +1,103 @@
+#include "TrackSet.hpp"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "Materials.hpp"
+
+namespace tracks {
+
+namespace {
+
+Json meshPart(const std::string& name, const std::string& mesh, const std::string& material, Json position,
+              Json offset, Json scale) {
+  return {{"name", name},
+          {"position", std::move(position)},
+          {"components",
+           {{{"type", "MeshRenderer"},
+             {"mesh", mesh},
+             {"material", material},
+             {"meshOffset", std::move(offset)},
+             {"meshScale", std::move(scale)}}}}};
+}
+
+// Two posts and a banner across both lanes, so the start and the finish read from afar.
+void addArch(Json& children, const std::string& material) {
+  const double half = kCourseWidth / 2.0;
+  children.push_back(meshPart("Poste1", "cylinder", material, {0, 0, -half}, {0, 150, 0}, {14, 300, 14}));
+  children.push_back(meshPart("Poste2", "cylinder", material, {0, 0, half}, {0, 150, 0}, {14, 300, 14}));
+  children.push_back(meshPart("Faixa", "box", material, {0, 300, 0}, {0, 0, 0}, {8, 36, kCourseWidth + 14}));
+}
+
+// A volume across both lanes, from the water up to the top of the course.
+Json lineVolume() {
+  return {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {6, 1100, kCourseWidth}}, {"center", {0, 550, 0}}};
+}
+
+Json startGate() {
+  Json children = Json::array();
+  addArch(children, "materials/start.json");
+  return {{"name", "Pylon Incio"},
+          {"position", {0, 0, kCourseMiddle}},
+          {"components", Json::array({lineVolume()})},
+          {"children", children}};
+}
+
+Json finish(double x) {
+  Json children = Json::array({Json{{"name", "Linha"}, {"tag", "Finish"}, {"components", Json::array({lineVolume()})}}});
+  addArch(children, "materials/finish.json");
+  return {{"name", "Chegada"}, {"position", {x, 0, kCourseMiddle}}, {"children", children}};
+}
+
+Json gate(int track, const GatePlan& g, int numberOfItsKind) {
+  const char* prefab = g.kind == GateKind::Plain ? "PlainGate" : g.kind == GateKind::Loop ? "LoopGate" : "EightGate";
+  const char* word = g.kind == GateKind::Plain ? "Porta" : g.kind == GateKind::Loop ? "Loop" : "Oito";
+  const std::string name = g.kind == GateKind::Plain ? fmt::format("T{}_{}{:02}", track, word, numberOfItsKind)
+                                                     : fmt::format("T{}_{}{}", track, word, numberOfItsKind);
+  Json o{{"prefab", prefab}, {"name", name}};
+  // The prefabs stand in the lane at z = 250; turned about y they judge the other lane.
+  if (g.lane == Lane::A) {
+    o["position"] = {g.x, 0, kLaneA};
+  } else {
+    o["position"] = {g.x, 0, kLaneB};
+    o["rotation"] = {0, 180, 0};
+  }
+  return o;
+}
+
+Json scenery(const TrackPlan& t) {
+  Json children = Json::array();
+  // The backdrop faces the camera across the course; two strips side by side fill it.
+  children.push_back({{"name", "Horizonte"},
+                      {"position", {t.finishX / 2.0, 420, 3200}},
+                      {"components",
+                       {{{"type", "MeshRenderer"},
+                         {"mesh", "plane"},
+                         {"material", skylineMaterialPath(t.number)},
+                         {"meshRotation", {-90, 0, 0}},
+                         {"meshScale", {12000, 1, 1500}}},
+                        {{"type", "ScrollCenario"}, {"scrollSpeed", 0.004}}}}});
+  for (const Landmark& l : t.landmarks)
+    children.push_back(meshPart(l.name, l.mesh, paintMaterialPath(t.number, l.paint), l.base,
+                                {0, l.size[1] / 2.0, 0}, l.size));
+  return {{"name", "Cenario"}, {"children", children}};
+}
+
+}  // namespace
+
+Json trackSet(const TrackPlan& track) {
+  Json children = Json::array({startGate()});
+  int plain = 0;
+  int loops = 0;
+  int eights = 0;
+  for (const GatePlan& g : track.gates) {
+    int& count = g.kind == GateKind::Plain ? plain : g.kind == GateKind::Loop ? loops : eights;
+    children.push_back(gate(track.number, g, ++count));
+  }
+  children.push_back(finish(track.finishX));
+  children.push_back(scenery(track));
+  return {{"name", "Fase" + std::to_string(track.number)}, {"active", false}, {"children", children}};
+}
+
+}  // namespace tracks

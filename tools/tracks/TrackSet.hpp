@@ -1,0 +1,19 @@
+#pragma once
+
+#include "JsonText.hpp"
+#include "TrackPlan.hpp"
+
+namespace tracks {
+
+// The lanes' z and the width of the volumes that span both of them.
+constexpr double kLaneA = 250.0;
+constexpr double kLaneB = 0.0;
+constexpr double kCourseMiddle = 125.0;
+constexpr double kCourseWidth = 560.0;
+
+// One track's scenery set "FaseN", hidden until the camera shows it: the start gate
+// "Pylon Incio", the gates (named "T3_Porta02", "T3_Loop1", "T3_Oito1"), the finish
+// "Chegada/Linha", the skyline backdrop and the landmarks.
+Json trackSet(const TrackPlan& track);
+
+}  // namespace tracks
