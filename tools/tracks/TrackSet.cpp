@@ -22,12 +22,13 @@ Json meshPart(const std::string& name, const std::string& mesh, const std::strin
              {"meshScale", std::move(scale)}}}}};
 }
 
-// Two posts and a banner across both lanes, so the start and the finish read from afar.
+// Two posts and a board beyond the far lane, facing the camera, so the start and the
+// finish read from afar; nothing stands between the camera's side view and the lanes.
 void addArch(Json& children, const std::string& material) {
-  const double half = kCourseWidth / 2.0;
-  children.push_back(meshPart("Poste1", "cylinder", material, {0, 0, -half}, {0, 150, 0}, {14, 300, 14}));
-  children.push_back(meshPart("Poste2", "cylinder", material, {0, 0, half}, {0, 150, 0}, {14, 300, 14}));
-  children.push_back(meshPart("Faixa", "box", material, {0, 300, 0}, {0, 0, 0}, {8, 36, kCourseWidth + 14}));
+  const double far = kCourseWidth / 2.0;
+  children.push_back(meshPart("Poste1", "cylinder", material, {-70, 0, far}, {0, 150, 0}, {14, 300, 14}));
+  children.push_back(meshPart("Poste2", "cylinder", material, {70, 0, far}, {0, 150, 0}, {14, 300, 14}));
+  children.push_back(meshPart("Faixa", "box", material, {0, 260, far}, {0, 0, 0}, {154, 70, 8}));
 }
 
 // A volume across both lanes, from the water up to the top of the course.
