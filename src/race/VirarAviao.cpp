@@ -28,6 +28,14 @@ void VirarAviao::onPointerUp(const plat::PointerEvent&) {
 
 void VirarAviao::lateUpdate() {
   const plat::Input& input = engine().input();
+  // On a desktop or with a gamepad, the arrow keys, A/D and the shoulder buttons ask
+  // for a lane as a swipe towards that side would.
+  if (input.keyPressed(plat::Key::Right) || input.keyPressed(plat::Key::D) ||
+      input.keyPressed(plat::Key::GamepadRightShoulder))
+    state::shared().AviaoMovimento.mov = 1.0f;
+  if (input.keyPressed(plat::Key::Left) || input.keyPressed(plat::Key::A) ||
+      input.keyPressed(plat::Key::GamepadLeftShoulder))
+    state::shared().AviaoMovimento.mov = -1.0f;
   if (input.touchCount() == 0 || !state::shared().VirarAviao.inclinando) return;
   for (int i = 0; i < input.touchCount(); ++i) {
     const plat::Touch& t = input.touch(i);

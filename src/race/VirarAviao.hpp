@@ -8,7 +8,8 @@
 namespace race {
 
 // The steering control: a swipe that starts on it asks for the other lane by writing
-// +1 or -1 into AviaoMovimento.mov; the flight controller makes the change.
+// +1 or -1 into AviaoMovimento.mov; the flight controller makes the change. Keys and
+// gamepad shoulders ask the same way (right +1, left -1).
 class VirarAviao : public plat::Behaviour {
  public:
   glm::vec2 touchOrigin{-1.0f, -1.0f};

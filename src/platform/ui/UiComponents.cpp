@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InputField.hpp"
+#include "platform/ui/KeyShortcut.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
@@ -82,6 +83,7 @@ void registerUiComponents(ComponentRegistry& registry) {
   registry.add<AxisControl>("AxisControl")
       .field("axisName", &AxisControl::axisName)
       .field("dragRange", &AxisControl::dragRange);
+  registry.add<KeyShortcut>("KeyShortcut").field("keys", &KeyShortcut::keys).field("onPress", &KeyShortcut::onPress);
   registry.add<ToggleOpposite>("ToggleOpposite")
       .field("opposite", &ToggleOpposite::opposite)
       .method("Follow", &ToggleOpposite::Follow);

@@ -1,0 +1,50 @@
+#include "race/RaceFixture.hpp"
+
+#include "platform/input/Key.hpp"
+
+namespace racetest {
+namespace {
+
+// The desktop's and the gamepad's way through a race: keys for lanes and for pause.
+class KeyboardTest : public RaceFixture {
+ protected:
+  void press(plat::Key key) {
+    engine.input().keyDown(key);
+    frames(1);
+    engine.input().keyUp(key);
+    frames(1);
+  }
+};
+
+TEST_F(KeyboardTest, RightAndLeftAskForTheLanesAsSwipesWould) {
+  s().AviaoMovimento.tutorialAviao = true;
+  startRace();
+  press(plat::Key::Right);
+  EXPECT_EQ(s().AviaoMovimento.mov, 1.0f);
+  frames(40);
+  EXPECT_NEAR(plane().transform().position().z, 0.0f, 0.01f);
+  press(plat::Key::A);
+  EXPECT_EQ(s().AviaoMovimento.mov, -1.0f);
+  frames(40);
+  EXPECT_EQ(plane().transform().position().z, 250.0f);
+}
+
+TEST_F(KeyboardTest, EscapePausesAndResumes) {
+  s().AviaoMovimento.tutorialAviao = true;
+  startRace();
+  ASSERT_TRUE(object("Canvas/Pause").activeSelf());
+  press(plat::Key::Escape);
+  frames(2);
+  EXPECT_TRUE(s().PauseScript.pausado);
+  EXPECT_EQ(engine.time().timeScale(), 0.0f);
+  EXPECT_TRUE(object("Canvas/PausePanel").activeSelf());
+  EXPECT_FALSE(object("Canvas/Pause").activeSelf());
+  press(plat::Key::Escape);
+  EXPECT_FALSE(s().PauseScript.pausado);
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
+  EXPECT_FALSE(object("Canvas/PausePanel").activeSelf());
+  EXPECT_TRUE(object("Canvas/Pause").activeSelf());
+}
+
+}  // namespace
+}  // namespace racetest
