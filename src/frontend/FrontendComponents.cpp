@@ -4,6 +4,7 @@
 #include "frontend/PauseScript.hpp"
 #include "frontend/TelaLoadScript.hpp"
 #include "frontend/Voltar.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
@@ -22,6 +23,7 @@ void registerFrontendComponents(plat::ComponentRegistry& registry) {
       .method("Versao", &Inicio::Versao)
       .method("CorToggle", &Inicio::CorToggle);
   registry.add<PauseScript>("PauseScript")
+      .field("botaoPausa", &PauseScript::botaoPausa)
       .method("Parar", &PauseScript::Parar)
       .method("Continuar", &PauseScript::Continuar);
   registry.add<TelaLoadScript>("TelaLoadScript")

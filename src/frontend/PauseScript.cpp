@@ -2,9 +2,16 @@
 
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "state/GameState.hpp"
 
 namespace frontend {
+
+void PauseScript::onApplicationFocus(bool focus) {
+  if (focus || botaoPausa == nullptr || !botaoPausa->activeInHierarchy()) return;
+  if (auto* botao = botaoPausa->getComponent<plat::Button>(); botao != nullptr && botao->interactable()) botao->onClick.invoke();
+}
 
 void PauseScript::Parar() {
   auto& s = state::shared();

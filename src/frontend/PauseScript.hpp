@@ -2,6 +2,10 @@
 
 #include "platform/core/Behaviour.hpp"
 
+namespace plat {
+class GameObject;
+}
+
 namespace frontend {
 
 // Pause and resume buttons of the race. Pausing silences the engine at once and
@@ -9,6 +13,11 @@ namespace frontend {
 // fades the engine back in.
 class PauseScript : public plat::Behaviour {
  public:
+  // The pause button: losing the focus (a call, the app sent to the background)
+  // presses it, so the race waits, silent, until the player resumes.
+  plat::GameObject* botaoPausa = nullptr;
+
+  void onApplicationFocus(bool focus) override;
   void Parar();
   void Continuar();
   plat::Sequence Teste();

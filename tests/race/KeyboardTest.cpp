@@ -48,3 +48,22 @@ TEST_F(KeyboardTest, EscapePausesAndResumes) {
 
 }  // namespace
 }  // namespace racetest
+
+namespace racetest {
+namespace {
+
+TEST_F(KeyboardTest, LosingTheFocusDuringARacePausesItAsThePauseButtonDoes) {
+  s().AviaoMovimento.tutorialAviao = true;
+  startRace();
+  engine.setApplicationFocus(false);
+  frames(3);
+  EXPECT_TRUE(s().PauseScript.pausado);
+  EXPECT_EQ(engine.time().timeScale(), 0.0f);
+  EXPECT_TRUE(object("Canvas/PausePanel").activeSelf());
+  engine.setApplicationFocus(true);
+  frames(3);
+  EXPECT_TRUE(s().PauseScript.pausado) << "the race waits for the player to resume";
+}
+
+}  // namespace
+}  // namespace racetest
