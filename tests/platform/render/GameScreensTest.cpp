@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "game/Game.hpp"
+#include "game/NewChampionship.hpp"
+#include "platform/render/Png.hpp"
+#include "platform/render/Window.hpp"
+#include "state/GameState.hpp"
+#include "support/TempFolder.hpp"
+
+namespace {
+
+// The three scenes as the game draws them offscreen, checked where a player looks.
+class GameScreensTest : public ::testing::Test {
+ protected:
+  GameScreensTest() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    state::resetToProgramStart();
+  }
+  ~GameScreensTest() override { state::resetToProgramStart(); }
+
+  plat::gfx::Image shoot(const std::string& scene, int frames) {
+    if (scene != "Inicio") game::startNewChampionship("Joana Conceição", "PlayerF");
+    plat::EngineOptions o;
+    o.assetsFolder = AIRRACE_SOURCE_ASSETS;
+    o.dataFolder = temp.path() / "data";
+    o.seed = 3;
+    game::Game g(o);
+    EXPECT_TRUE(g.boot(scene));
+    plat::gfx::WindowSettings settings;
+    settings.videoDriver = "offscreen";
+    settings.vsync = false;
+    const auto file = temp.path() / (scene + ".png");
+    EXPECT_TRUE(g.screenshot(file, frames, settings)) << "no offscreen GL context could be made";
+    auto image = plat::gfx::loadPng(file);
+    if (!image) throw std::runtime_error("no screenshot of " + scene);
+    return *image;
+  }
+
+  // How many pixels of a region (x, y from the top-left, in pixels) pass the test.
+  static int count(const plat::gfx::Image& img, int x0, int y0, int w, int h,
+                   const std::function<bool(int r, int g, int b)>& test) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
+        if (test(img.rgba[i], img.rgba[i + 1], img.rgba[i + 2])) ++n;
+      }
+    return n;
+  }
+  static bool sky(int r, int g, int b) { return b > 200 && b > r + 20 && g > 150; }
+  static bool sea(int r, int g, int b) { return b > 120 && b > r + 60 && b > g; }
+  static bool light(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
+  static bool red(int r, int g, int b) { return r > 170 && g < 110 && b < 110; }
+
+  testsupport::TempFolder temp;
+};
+
+TEST_F(GameScreensTest, TheRaceShowsSkySeaAeroplaneAndControls) {
+  const plat::gfx::Image img = shoot("AirRace", 100);
+  ASSERT_EQ(img.width, 1280);
+  ASSERT_EQ(img.height, 720);
+  EXPECT_GT(count(img, 0, 0, 300, 120, sky), 300 * 120 * 9 / 10) << "sky at the top left";
+  EXPECT_GT(count(img, 300, 560, 680, 160, sea), 680 * 160 * 8 / 10) << "sea along the bottom";
+  EXPECT_GT(count(img, 60, 380, 110, 300, light), 2000) << "the pitch control at the bottom left";
+  EXPECT_GT(count(img, 400, 250, 500, 200, red), 20) << "the red and white aeroplane in the middle of the view";
+}
+
+TEST_F(GameScreensTest, TheStandingsShowEveryPilotWithAccentedNames) {
+  const plat::gfx::Image img = shoot("Resultados", 30);
+  // Rows of the pre-championship table are 34 px apart from y = 118; names start at x = 130.
+  auto nameInk = [&](int row) { return count(img, 130, 118 + 34 * row, 200, 30, light); };
+  EXPECT_GT(nameInk(0), 60) << "Novák";
+  EXPECT_GT(nameInk(8), 60) << "García";
+  EXPECT_GT(nameInk(12), 60) << "González";
+  EXPECT_GT(nameInk(13), 100) << "Joana Conceição, the player, last and in white";
+  EXPECT_LT(nameInk(14), 5) << "nothing below the fourteenth row";
+}
+
+TEST_F(GameScreensTest, TheMenuShowsTheLogoTheNameEntryAndTheButtons) {
+  const plat::gfx::Image img = shoot("Inicio", 30);
+  auto orange = [](int r, int g, int b) { return r > 220 && g > 120 && g < 210 && b < 90; };
+  EXPECT_GT(count(img, 440, 130, 400, 90, orange), 2000) << "the AIR RACE lettering";
+  EXPECT_GT(count(img, 130, 285, 420, 50, light), 4000) << "the name entry";
+  EXPECT_GT(count(img, 200, 580, 280, 60, light), 4000) << "the start button";
+}
+
+}  // namespace
