@@ -26,7 +26,8 @@ Json camera(const std::vector<TrackPlan>& tracks) {
           {"rotation", {firstTurn[1], firstTurn[2], firstTurn[3]}},
           {"components",
            {{{"type", "Camera"}},
-            {{"type", "AudioSource"}},
+            // The interface's clicks play here, so the sound-effects option mutes them.
+            {{"type", "AudioSource"}, {"clip", "audio/click.wav"}, {"volume", 0.8}},
             script,
             {{"type", "Animation"}, {"playAutomatically", false}, {"clips", Json::array({intro})}}}}};
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.hpp"
 
+#include "platform/audio/AudioSource.hpp"
+
 namespace plat {
 
 const glm::vec4& Selectable::stateColour() const {
@@ -18,7 +20,10 @@ void Selectable::pointerUp(const PointerEvent& /*event*/, bool over) {
   // A control disabled while held forgot its fingers; their lifting is not a click.
   if (fingers_ == 0) return;
   if (--fingers_ == 0) showPressed_ = false;
-  if (over && interactable_) click();
+  if (over && interactable_) {
+    if (clickSound != nullptr) clickSound->play();
+    click();
+  }
 }
 
 void Selectable::syncVisuals() {

@@ -8,6 +8,8 @@
 
 namespace plat {
 
+class AudioSource;
+
 // A control the player presses (button, toggle, text entry). It tints its target
 // graphic with the colour of its state: disabled while not interactable, pressed
 // while a finger holds it and is over it, normal otherwise. It is clicked when a
@@ -16,6 +18,9 @@ namespace plat {
 class Selectable : public UiControl {
  public:
   Graphic* targetGraphic = nullptr;
+  // Played when a finger clicks the control (not when code sets a toggle); a muted
+  // source (the sound-effects option) stays silent.
+  AudioSource* clickSound = nullptr;
 
   bool interactable() const { return interactable_; }
   void setInteractable(bool interactable) { interactable_ = interactable; }

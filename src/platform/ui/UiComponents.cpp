@@ -1,5 +1,6 @@
 #include "platform/ui/UiComponents.hpp"
 
+#include "platform/audio/AudioSource.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ui/AxisControl.hpp"
 #include "platform/ui/Button.hpp"
@@ -28,6 +29,7 @@ template <typename T>
 ComponentRegistry::Builder<T>& selectableFields(ComponentRegistry::Builder<T>& b) {
   return b.template property<bool>("interactable", &T::setInteractable)
       .template field<Graphic*>("targetGraphic", &T::targetGraphic)
+      .template field<AudioSource*>("clickSound", &T::clickSound)
       .template property<glm::vec4>("normalColour", &T::setNormalColour)
       .template property<glm::vec4>("pressedColour", &T::setPressedColour)
       .template property<glm::vec4>("disabledColour", &T::setDisabledColour);
