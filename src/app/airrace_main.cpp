@@ -1,12 +1,33 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "autopilot/Autopilot.hpp"
+#include "autopilot/ChampionshipDriver.hpp"
 #include "game/Game.hpp"
+#include "game/RaceTrace.hpp"
 #include "platform/app/Application.hpp"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A championship flown clean takes under half an hour of game time; one that has
+// not ended in an hour is stuck.
+constexpr long kChampionshipFrameLimit = 60L * 60L * 60L;
+
+const std::map<std::string, autopilot::Profile> kProfiles = {{"clean", autopilot::Profile::Clean},
+                                                             {"sloppy", autopilot::Profile::Sloppy},
+                                                             {"crash", autopilot::Profile::Crash},
+                                                             {"wander", autopilot::Profile::Wander}};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Air Race: fly a small aeroplane through pylon gates against the clock, in a championship of eight tracks."};
@@ -18,13 +39,33 @@ int main(int argc, char** argv) {
   std::string assetsFolder;
   std::optional<std::uint64_t> seed;
   std::string scene = game::Game::kFirstScene;
+  std::string profileName;
+  bool championship = false;
+  std::vector<int> tracks;
+  std::string tracePath;
 
   app.add_flag("--headless", headless, "Run without a window or sound card (tests, benchmarks, the autopilot)");
-  app.add_option("--frames", frames, "Run this many frames, then exit (required with --headless)")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", frames, "Run this many frames, then exit (required with --headless, except for --championship)")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--data", dataFolder, "Folder for the save file (default: $XDG_DATA_HOME/airrace)");
   app.add_option("--assets", assetsFolder, "Folder of the game's content (default: the built-in assets)");
   app.add_option("--seed", seed, "Fix the random source (computer pilots' times)");
   app.add_option("--scene", scene, "Scene to start in")->check(CLI::IsMember({"Inicio", "Resultados", "AirRace"}));
+  auto* autopilotOption = app.add_option("--autopilot", profileName, "Fly every race with this autopilot profile")
+                              ->check(CLI::IsMember({"clean", "sloppy", "crash", "wander"}));
+  auto* championshipOption =
+      app.add_flag("--championship", championship,
+                   "With --autopilot: play a new championship from the main menu to its end and back, printing each "
+                   "race, round and table")
+          ->needs(autopilotOption);
+  app.add_option("--tracks", tracks,
+                 "With --championship: fly only these tracks with the profile (e.g. 1,3); the others are flown "
+                 "straight into the water")
+      ->delimiter(',')
+      ->check(CLI::Range(1, 8))
+      ->needs(championshipOption);
+  app.add_option("--trace", tracePath, "Write a JSON line for every volume entered or left, every change of the "
+                                       "penalty account and every race's end");
   CLI11_PARSE(app, argc, argv);
 
   plat::EngineOptions options;
@@ -36,12 +77,53 @@ int main(int argc, char** argv) {
     std::cerr << "airrace: the windowed game is not built yet; use --headless --frames N\n";
     return 2;
   }
-  if (frames < 0) {
-    std::cerr << "airrace: --headless needs --frames N\n";
+  if (frames < 0 && !championship) {
+    std::cerr << "airrace: --headless needs --frames N (or --autopilot P --championship)\n";
     return 2;
   }
   game::Game g(options);
-  if (!g.boot(scene)) return 1;
-  g.runHeadless(frames);
-  return 0;
+  plat::Engine& engine = g.engine();
+
+  std::ofstream traceFile;
+  std::unique_ptr<game::RaceTrace> trace;
+  if (!tracePath.empty()) {
+    traceFile.open(tracePath, std::ios::out | std::ios::trunc);
+    if (!traceFile) {
+      std::cerr << "airrace: cannot write the trace " << tracePath << "\n";
+      return 2;
+    }
+    trace = std::make_unique<game::RaceTrace>(traceFile);
+    trace->attach(engine);
+  }
+
+  if (!g.boot(championship ? std::string(game::Game::kFirstScene) : scene)) return 1;
+
+  const autopilot::Profile profile = profileName.empty() ? autopilot::Profile::Clean : kProfiles.at(profileName);
+  int status = 0;
+  if (championship) {
+    autopilot::ChampionshipDriver driver({profile, "Autopilot", tracks}, [](const std::string& line) {
+      std::cout << line << '\n';
+    });
+    long frame = 0;
+    for (; !driver.finished() && frame < kChampionshipFrameLimit && (frames < 0 || frame < frames); ++frame) {
+      driver.beforeFrame(engine);
+      engine.frame(kFrameSeconds);
+      if (trace) trace->afterFrame(engine);
+      driver.afterFrame(engine);
+    }
+    if (!driver.finished()) {
+      std::cerr << "airrace: the championship did not end after " << frame << " frames\n";
+      status = 1;
+    }
+  } else {
+    std::optional<autopilot::Autopilot> pilot;
+    if (!profileName.empty()) pilot.emplace(profile);
+    for (int frame = 0; frame < frames; ++frame) {
+      if (pilot) pilot->beforeFrame(engine);
+      engine.frame(kFrameSeconds);
+      if (trace) trace->afterFrame(engine);
+    }
+  }
+  if (trace) trace->finish(engine);
+  return status;
 }

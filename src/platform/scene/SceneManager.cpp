@@ -85,6 +85,7 @@ void SceneManager::replaceWith(const SceneFile& file, const std::string& name) {
   world_->destroySceneObjects();
   active_ = name;
   buildScene(file, *world_, *registry_, *assets_);
+  if (onBuilt_) onBuilt_(name);
 }
 
 }  // namespace plat

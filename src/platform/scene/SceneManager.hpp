@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,11 @@ class SceneManager {
   // The frame's poll: completes a finished background load.
   void poll();
 
+  // Called each time a scene has replaced the last one, before any of its behaviours
+  // starts: an observer (the race trace) can join the new objects in time for their
+  // first physics step.
+  void setSceneBuiltListener(std::function<void(const std::string& name)> listener) { onBuilt_ = std::move(listener); }
+
   const std::string& activeSceneName() const { return active_; }
   bool loading() const { return pending_ != nullptr; }
 
@@ -52,6 +58,7 @@ class SceneManager {
   std::filesystem::path root_;
   std::filesystem::path extraScenes_;
   std::string active_;
+  std::function<void(const std::string&)> onBuilt_;
 
   std::shared_ptr<SceneLoad> pending_;
   std::thread worker_;
