@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   bool championship = false;
   std::vector<int> tracks;
   std::string tracePath;
+  bool continueSaved = false;
 
   app.add_flag("--headless", headless, "Run without a window or sound card (tests, benchmarks, the autopilot)");
   app.add_option("--frames", frames, "Run this many frames, then exit (required with --headless, except for --championship)")
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
                  "straight into the water")
       ->delimiter(',')
       ->check(CLI::Range(1, 8))
+      ->needs(championshipOption);
+  app.add_flag("--continue", continueSaved,
+               "With --championship: continue the saved championship (\"Load\") instead of a new one")
       ->needs(championshipOption);
   app.add_option("--trace", tracePath, "Write a JSON line for every volume entered or left, every change of the "
                                        "penalty account and every race's end");
@@ -92,8 +96,7 @@ int main(int argc, char** argv) {
       std::cerr << "airrace: cannot write the trace " << tracePath << "\n";
       return 2;
     }
-    trace = std::make_unique<game::RaceTrace>(traceFile);
-    trace->attach(engine);
+    trace = std::make_unique<game::RaceTrace>(engine, traceFile);
   }
 
   if (!g.boot(championship ? std::string(game::Game::kFirstScene) : scene)) return 1;
@@ -101,14 +104,14 @@ int main(int argc, char** argv) {
   const autopilot::Profile profile = profileName.empty() ? autopilot::Profile::Clean : kProfiles.at(profileName);
   int status = 0;
   if (championship) {
-    autopilot::ChampionshipDriver driver({profile, "Autopilot", tracks}, [](const std::string& line) {
+    autopilot::ChampionshipDriver driver({profile, "Autopilot", tracks, continueSaved}, [](const std::string& line) {
       std::cout << line << '\n';
     });
     long frame = 0;
     for (; !driver.finished() && frame < kChampionshipFrameLimit && (frames < 0 || frame < frames); ++frame) {
       driver.beforeFrame(engine);
       engine.frame(kFrameSeconds);
-      if (trace) trace->afterFrame(engine);
+      if (trace) trace->afterFrame();
       driver.afterFrame(engine);
     }
     if (!driver.finished()) {
@@ -121,9 +124,9 @@ int main(int argc, char** argv) {
     for (int frame = 0; frame < frames; ++frame) {
       if (pilot) pilot->beforeFrame(engine);
       engine.frame(kFrameSeconds);
-      if (trace) trace->afterFrame(engine);
+      if (trace) trace->afterFrame();
     }
   }
-  if (trace) trace->finish(engine);
+  if (trace) trace->finish();
   return status;
 }

@@ -10,7 +10,7 @@
 namespace autopilot {
 
 ChampionshipDriver::ChampionshipDriver(ChampionshipPlan plan, Say say)
-    : plan_(std::move(plan)), say_(std::move(say)), pilot_(plan_.profile), menu_(plan_.pilot), reader_(plan_.pilot) {}
+    : plan_(std::move(plan)), say_(std::move(say)), pilot_(plan_.profile), menu_(plan_.pilot, plan_.continueSaved) {}
 
 bool ChampionshipDriver::chosen(int track) const {
   return plan_.tracks.empty() || std::find(plan_.tracks.begin(), plan_.tracks.end(), track) != plan_.tracks.end();

@@ -24,10 +24,12 @@ struct ChampionshipPlan {
   // straight into the water (a did-not-finish Qualify and Round of 14), which
   // leaves the championship's rules, points and saves to run as for any race.
   std::vector<int> tracks;
+  // Continue the saved championship ("Load") instead of starting a new one.
+  bool continueSaved = false;
 };
 
 // Plays a whole championship as a player does, through touches only: a new pilot
-// from the main menu, every race flown by the autopilot, every press of the results
+// (or the saved championship) from the main menu, every race flown by the autopilot, every press of the results
 // screen, to the standings of track 8 and back to the main menu. It says what
 // happened, one line at a time: each race's time and penalties, each round's
 // result, the standings after each track and the final table.

@@ -39,6 +39,9 @@ void MenuPresses::beforeFrame(plat::Engine& engine) {
       case Step::Start:
         if (tapIfFree(engine, fingers_, "Canvas/Iniciar")) step_ = Step::Done;
         break;
+      case Step::Load:
+        if (tapIfFree(engine, fingers_, "Canvas/Load")) step_ = Step::Done;
+        break;
       case Step::Done: break;
     }
   }

@@ -86,6 +86,7 @@ std::string ResultsReader::shownNow(plat::Engine& engine) const {
 }
 
 void ResultsReader::read(plat::Engine& engine, std::vector<std::string>& lines) {
+  player_ = state::shared().Inicio.nomeJogador.value_or("");
   const std::string shown = shownNow(engine);
   if (shown == shown_) return;
   const bool first = shown_.empty();

@@ -11,11 +11,10 @@ namespace autopilot {
 
 // Puts into words what the results screen shows the player, once per panel: the
 // player's place after the Qualify, the outcome of each knockout round, the final
-// ranking, the standings after each track and, after track 8, the whole table.
+// ranking, the standings after each track and, after track 8, the whole table. The
+// player is the pilot named in the main menu or in the save file that was continued.
 class ResultsReader {
  public:
-  explicit ResultsReader(std::string player) : player_(std::move(player)) {}
-
   // A fresh screen: what it shows first is news.
   void screenOpened() { shown_.clear(); }
   // Appends a line for each panel that came up since the last call.

@@ -36,16 +36,14 @@ Line tagOrNull(const plat::GameObject* o) { return o != nullptr ? Line(o->tag())
 
 }  // namespace
 
-RaceTrace::~RaceTrace() {
-  if (engine_ != nullptr) engine_->scenes().setSceneBuiltListener(nullptr);
+RaceTrace::RaceTrace(plat::Engine& engine, std::ostream& out) : out_(&out), engine_(&engine) {
+  engine.scenes().setSceneBuiltListener([this](const std::string& name) { sceneBuilt(name); });
 }
 
-void RaceTrace::attach(plat::Engine& engine) {
-  engine_ = &engine;
-  engine.scenes().setSceneBuiltListener([this, &engine](const std::string& name) { sceneBuilt(engine, name); });
-}
+RaceTrace::~RaceTrace() { engine_->scenes().setSceneBuiltListener(nullptr); }
 
-void RaceTrace::sceneBuilt(plat::Engine& engine, const std::string& name) {
+void RaceTrace::sceneBuilt(const std::string& name) {
+  plat::Engine& engine = *engine_;
   closeRace();
   if (name != "AirRace") return;
   plat::GameObject* plane = engine.world().find("Aviao");
@@ -62,7 +60,8 @@ void RaceTrace::sceneBuilt(plat::Engine& engine, const std::string& name) {
   inRace_ = true;
 }
 
-void RaceTrace::volume(plat::Engine& engine, const char* kind, plat::Collider& other) {
+void RaceTrace::volume(const char* kind, plat::Collider& other) {
+  const plat::Engine& engine = *engine_;
   if (!inRace_) return;
   const plat::GameObject& v = other.gameObject();
   const plat::GameObject* parent = v.parent();
@@ -80,7 +79,7 @@ void RaceTrace::volume(plat::Engine& engine, const char* kind, plat::Collider& o
   *out_ << line.dump() << '\n';
 }
 
-void RaceTrace::afterFrame(plat::Engine& engine) {
+void RaceTrace::afterFrame() {
   if (!inRace_) return;
   const auto& a = state::shared().AviaoMovimento;
   if (a.ponto != race_.ponto || a.p != race_.p) {
@@ -95,7 +94,7 @@ void RaceTrace::afterFrame(plat::Engine& engine) {
   }
   if (!race_.ended && a.gameOver) {
     race_.ended = true;
-    race_.result = resultOf(engine);
+    race_.result = resultOf(*engine_);
     race_.min = a.min;
     race_.sec = a.sec;
     race_.mil = a.mil;
@@ -103,7 +102,7 @@ void RaceTrace::afterFrame(plat::Engine& engine) {
   ++race_.frame;
 }
 
-void RaceTrace::finish(plat::Engine& /*engine*/) { closeRace(); }
+void RaceTrace::finish() { closeRace(); }
 
 void RaceTrace::closeRace() {
   if (!inRace_) return;

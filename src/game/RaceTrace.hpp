@@ -24,25 +24,25 @@ namespace game {
 // its scene goes (or at finish()), with "tempoTotal" when the race was continued to
 // the results; the file is flushed after each race.
 //
-//   game::RaceTrace trace(file);
-//   trace.attach(engine);
-//   for (...) { engine.frame(dt); trace.afterFrame(engine); }
-//   trace.finish(engine);
+// It joins every scene the engine builds while it lives, and must go before the
+// engine does.
+//
+//   game::RaceTrace trace(engine, file);
+//   for (...) { engine.frame(dt); trace.afterFrame(); }
+//   trace.finish();
 class RaceTrace {
  public:
-  explicit RaceTrace(std::ostream& out) : out_(&out) {}
+  RaceTrace(plat::Engine& engine, std::ostream& out);
   ~RaceTrace();
   RaceTrace(const RaceTrace&) = delete;
   RaceTrace& operator=(const RaceTrace&) = delete;
 
-  // Joins every scene the engine builds from now on, until the trace goes.
-  void attach(plat::Engine& engine);
-  void afterFrame(plat::Engine& engine);
+  void afterFrame();
   // Writes what the race still open has to say.
-  void finish(plat::Engine& engine);
+  void finish();
 
   // From the aeroplane's watcher: `kind` is "enter" or "exit".
-  void volume(plat::Engine& engine, const char* kind, plat::Collider& other);
+  void volume(const char* kind, plat::Collider& other);
 
  private:
   struct Race {
@@ -60,11 +60,11 @@ class RaceTrace {
     float mil = 0.0f;
   };
 
-  void sceneBuilt(plat::Engine& engine, const std::string& name);
+  void sceneBuilt(const std::string& name);
   void closeRace();
 
   std::ostream* out_;
-  plat::Engine* engine_ = nullptr;
+  plat::Engine* engine_;
   bool inRace_ = false;
   Race race_;
 };

@@ -4,8 +4,8 @@
 
 namespace game {
 
-void TraceWatch::onTriggerEnter(plat::Collider& other) { trace_->volume(engine(), "enter", other); }
+void TraceWatch::onTriggerEnter(plat::Collider& other) { trace_->volume("enter", other); }
 
-void TraceWatch::onTriggerExit(plat::Collider& other) { trace_->volume(engine(), "exit", other); }
+void TraceWatch::onTriggerExit(plat::Collider& other) { trace_->volume("exit", other); }
 
 }  // namespace game
