@@ -14,6 +14,7 @@
 #include "game/Game.hpp"
 #include "game/RaceTrace.hpp"
 #include "platform/app/Application.hpp"
+#include "state/GameState.hpp"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   std::vector<int> tracks;
   std::string tracePath;
   bool continueSaved = false;
+  int track = 1;
 
   app.add_flag("--headless", headless, "Run without a window or sound card (tests, benchmarks, the autopilot)");
   app.add_option("--frames", frames, "Run this many frames, then exit (required with --headless, except for --championship)")
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
   app.add_option("--assets", assetsFolder, "Folder of the game's content (default: the built-in assets)");
   app.add_option("--seed", seed, "Fix the random source (computer pilots' times)");
   app.add_option("--scene", scene, "Scene to start in")->check(CLI::IsMember({"Inicio", "Resultados", "AirRace"}));
+  app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")
+      ->check(CLI::Range(1, 8));
   auto* autopilotOption = app.add_option("--autopilot", profileName, "Fly every race with this autopilot profile")
                               ->check(CLI::IsMember({"clean", "sloppy", "crash", "wander"}));
   auto* championshipOption =
@@ -99,6 +103,8 @@ int main(int argc, char** argv) {
     trace = std::make_unique<game::RaceTrace>(engine, traceFile);
   }
 
+  // The race shows the championship's current track.
+  state::shared().ResultadosScript.fase = track;
   if (!g.boot(championship ? std::string(game::Game::kFirstScene) : scene)) return 1;
 
   const autopilot::Profile profile = profileName.empty() ? autopilot::Profile::Clean : kProfiles.at(profileName);

@@ -146,5 +146,19 @@ TEST_F(RaceTraceTest, EveryChangeOfThePenaltyAccountIsTracedOnItsFrame) {
   EXPECT_EQ(ends[0]["tempoTotal"], state::shared().AviaoMovimento.tempoTotal);
 }
 
+// Out of the top of the course after the first gate and kept there: the end line
+// tells the limits from the water.
+TEST_F(RaceTraceTest, AWanderRunEndsOnTheCourseLimits) {
+  fly(2, autopilot::Profile::Wander);
+  const std::vector<Json> lines = traced();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["kind"], "end");
+  EXPECT_EQ(lines.back()["track"], 2);
+  EXPECT_EQ(lines.back()["result"], "limits");
+  bool leftTheCourse = false;
+  for (const Json& l : lines) leftTheCourse = leftTheCourse || (l["kind"] == "exit" && l["volume"] == "Curso");
+  EXPECT_TRUE(leftTheCourse);
+}
+
 }  // namespace
 }  // namespace autopilottest
