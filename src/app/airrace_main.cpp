@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     long frame = 0;
     for (; !driver.finished() && frame < kChampionshipFrameLimit && (frames < 0 || frame < frames); ++frame) {
       driver.beforeFrame(engine);
+      engine.scenes().waitForLoad();
       engine.frame(kFrameSeconds);
       if (trace) trace->afterFrame();
       driver.afterFrame(engine);
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     if (!profileName.empty()) pilot.emplace(profile);
     for (int frame = 0; frame < frames; ++frame) {
       if (pilot) pilot->beforeFrame(engine);
+      engine.scenes().waitForLoad();
       engine.frame(kFrameSeconds);
       if (trace) trace->afterFrame();
     }

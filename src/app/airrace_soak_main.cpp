@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     long frame = 0;
     for (; !driver.finished() && frame < kChampionshipFrameLimit; ++frame) {
       driver.beforeFrame(engine);
+      engine.scenes().waitForLoad();
       const bool raceBefore = engine.scenes().activeSceneName() == "AirRace" && !engine.scenes().loading();
       const std::uint64_t allocationsBefore = bench::allocationCount();
       const Clock::time_point frameStart = Clock::now();

@@ -36,7 +36,12 @@ struct ChampionshipPlan {
 //
 //   autopilot::ChampionshipDriver driver(plan, [](const std::string& l) { std::puts(l.c_str()); });
 //   engine.scenes().loadNow("Inicio");
-//   while (!driver.finished()) { driver.beforeFrame(engine); engine.frame(1.0 / 60.0); driver.afterFrame(engine); }
+//   while (!driver.finished()) {
+//     driver.beforeFrame(engine);
+//     engine.scenes().waitForLoad();
+//     engine.frame(1.0 / 60.0);
+//     driver.afterFrame(engine);
+//   }
 class ChampionshipDriver {
  public:
   using Say = std::function<void(const std::string&)>;

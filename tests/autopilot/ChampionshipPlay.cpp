@@ -29,6 +29,7 @@ void ChampionshipPlay::startProgram(std::uint64_t seed) {
 void ChampionshipPlay::play(autopilot::ChampionshipDriver& driver, const std::function<bool()>& done, int frameLimit) {
   for (int i = 0; i < frameLimit; ++i) {
     driver.beforeFrame(*engine);
+    engine->scenes().waitForLoad();
     engine->frame(1.0 / 60.0);
     driver.afterFrame(*engine);
     if (done() || ::testing::Test::HasFatalFailure()) return;

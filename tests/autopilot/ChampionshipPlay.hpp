@@ -17,7 +17,7 @@
 namespace autopilottest {
 
 // The whole game on its own content, from its main menu, driven by the
-// championship driver at 60 frames a second. The save file lives in a data folder
+// championship driver at 60 frames a second, each scene load waited for. The save file lives in a data folder
 // that outlives a restart of the program; the videos between tracks are the
 // built-in house ad, watched to the end.
 class ChampionshipPlay : public ::testing::Test {

@@ -53,6 +53,7 @@ class RaceTraceTest : public ::testing::Test {
     for (std::int64_t frame = 0; frame < 60 * 120; ++frame) {
       if (engine->scenes().activeSceneName() == "Resultados") return;
       pilot.beforeFrame(*engine);
+      engine->scenes().waitForLoad();
       engine->frame(1.0 / 60.0);
       trace->afterFrame();
       if (a.ponto != ponto || a.p != p) scores.push_back({frame, ponto = a.ponto, p = a.p});

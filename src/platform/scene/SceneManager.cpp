@@ -69,6 +69,10 @@ void SceneManager::poll() {
   if (pending_ && workerDone_.load()) finishPending(true);
 }
 
+void SceneManager::waitForLoad() {
+  if (pending_ && worker_.joinable()) worker_.join();
+}
+
 bool SceneManager::loadNow(const std::string& name) {
   if (pending_) finishPending(false);
   try {

@@ -38,6 +38,10 @@ class SceneManager {
 
   // The frame's poll: completes a finished background load.
   void poll();
+  // Blocks until a background load under way has read its file; the next poll puts
+  // it in place. Headless runs call it before each frame so that a load takes one
+  // frame whatever the machine's speed, and a run is the same frame for frame.
+  void waitForLoad();
 
   // Called each time a scene has replaced the last one, before any of its behaviours
   // starts: an observer (the race trace) can join the new objects in time for their
