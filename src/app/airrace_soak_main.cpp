@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   plat::Engine& engine = g.engine();
   if (!g.boot()) return 1;
   printMemory("at the start", soak::ResidentMemory::read());
+  std::fflush(stdout);
 
   std::string lastStanding;
   autopilot::ChampionshipDriver driver({profiles.at(profileName), "Autopilot", tracks},
@@ -92,6 +94,7 @@ int main(int argc, char** argv) {
     fmt::print("championship {}: {:.1f} s, {} frames; {}\n", championship,
                std::chrono::duration<double>(Clock::now() - start).count(), stats.frames - framesBefore, lastStanding);
     if (championship == 1) printMemory("after the first championship", soak::ResidentMemory::read());
+    std::fflush(stdout);
     driver.again();
   }
   const double total = std::chrono::duration<double>(Clock::now() - soakStart).count();
