@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "autopilot/Autopilot.hpp"
 #include "autopilot/ChampionshipDriver.hpp"
+#include "autopilot/ProfileName.hpp"
 #include "game/Game.hpp"
 #include "game/RaceTrace.hpp"
 #include "platform/app/Application.hpp"
@@ -22,11 +22,6 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // A championship flown clean takes under half an hour of game time; one that has
 // not ended in an hour is stuck.
 constexpr long kChampionshipFrameLimit = 60L * 60L * 60L;
-
-const std::map<std::string, autopilot::Profile> kProfiles = {{"clean", autopilot::Profile::Clean},
-                                                             {"sloppy", autopilot::Profile::Sloppy},
-                                                             {"crash", autopilot::Profile::Crash},
-                                                             {"wander", autopilot::Profile::Wander}};
 
 }  // namespace
 
@@ -57,7 +52,7 @@ int main(int argc, char** argv) {
   app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")
       ->check(CLI::Range(1, 8));
   auto* autopilotOption = app.add_option("--autopilot", profileName, "Fly every race with this autopilot profile")
-                              ->check(CLI::IsMember({"clean", "sloppy", "crash", "wander"}));
+                              ->check(CLI::IsMember(autopilot::profileNames()));
   auto* championshipOption =
       app.add_flag("--championship", championship,
                    "With --autopilot: play a new championship from the main menu to its end and back, printing each "
@@ -107,7 +102,7 @@ int main(int argc, char** argv) {
   state::shared().ResultadosScript.fase = track;
   if (!g.boot(championship ? std::string(game::Game::kFirstScene) : scene)) return 1;
 
-  const autopilot::Profile profile = profileName.empty() ? autopilot::Profile::Clean : kProfiles.at(profileName);
+  const autopilot::Profile profile = autopilot::profileNamed(profileName).value_or(autopilot::Profile::Clean);
   int status = 0;
   if (championship) {
     autopilot::ChampionshipDriver driver({profile, "Autopilot", tracks, continueSaved}, [](const std::string& line) {

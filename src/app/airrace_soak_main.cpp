@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "app/soak/FrameStats.hpp"
 #include "app/soak/ResidentMemory.hpp"
 #include "autopilot/ChampionshipDriver.hpp"
+#include "autopilot/ProfileName.hpp"
 #include "game/Game.hpp"
 #include "support/AllocationCounter.hpp"
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   std::string dataFolder;
   std::optional<std::uint64_t> seed;
   app.add_option("--repeat", repeat, "Championships to play")->check(CLI::PositiveNumber);
-  app.add_option("--autopilot", profileName, "Autopilot profile")->check(CLI::IsMember({"clean", "sloppy", "crash", "wander"}));
+  app.add_option("--autopilot", profileName, "Autopilot profile")->check(CLI::IsMember(autopilot::profileNames()));
   app.add_option("--tracks", tracks, "Fly only these tracks with the profile; the others go into the water")
       ->delimiter(',')
       ->check(CLI::Range(1, 8));
@@ -48,10 +48,6 @@ int main(int argc, char** argv) {
   app.add_option("--seed", seed, "Fix the random source");
   CLI11_PARSE(app, argc, argv);
 
-  const std::map<std::string, autopilot::Profile> profiles = {{"clean", autopilot::Profile::Clean},
-                                                              {"sloppy", autopilot::Profile::Sloppy},
-                                                              {"crash", autopilot::Profile::Crash},
-                                                              {"wander", autopilot::Profile::Wander}};
   plat::EngineOptions options;
   options.dataFolder = dataFolder;
   options.seed = seed;
@@ -62,7 +58,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   std::string lastStanding;
-  autopilot::ChampionshipDriver driver({profiles.at(profileName), "Autopilot", tracks},
+  autopilot::ChampionshipDriver driver({*autopilot::profileNamed(profileName), "Autopilot", tracks},
                                        [&lastStanding](const std::string& line) {
                                          if (line.rfind("Track 8 standings", 0) == 0) lastStanding = line;
                                        });
