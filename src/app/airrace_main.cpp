@@ -2,15 +2,28 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "autopilot/Autopilot.hpp"
+#include "autopilot/ChampionshipDriver.hpp"
+#include "autopilot/ProfileName.hpp"
 #include "game/Game.hpp"
 #include "game/NewChampionship.hpp"
+#include "game/RaceTrace.hpp"
 #include "platform/app/Application.hpp"
+#include "state/GameState.hpp"
 
 namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A championship flown clean takes under half an hour of game time; one that has
+// not ended in an hour is stuck.
+constexpr long kChampionshipFrameLimit = 60L * 60L * 60L;
 
 bool hasDisplay() {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -18,6 +31,55 @@ bool hasDisplay() {
     if (value != nullptr && *value != '\0') return true;
   }
   return false;
+}
+
+// Headless play: fixed 1/60 s frames, optionally flown by the autopilot (a whole
+// championship from the main menu, or the scene's race), optionally traced.
+int runHeadless(game::Game& g, const std::string& scene, int frames, const std::string& profileName, bool championship,
+                const std::vector<int>& tracks, bool continueSaved, const std::string& tracePath) {
+  plat::Engine& engine = g.engine();
+  std::ofstream traceFile;
+  std::unique_ptr<game::RaceTrace> trace;
+  if (!tracePath.empty()) {
+    traceFile.open(tracePath, std::ios::out | std::ios::trunc);
+    if (!traceFile) {
+      std::cerr << "airrace: cannot write the trace " << tracePath << "\n";
+      return 2;
+    }
+    trace = std::make_unique<game::RaceTrace>(engine, traceFile);
+  }
+  if (!g.boot(scene)) return 1;
+
+  const autopilot::Profile profile = autopilot::profileNamed(profileName).value_or(autopilot::Profile::Clean);
+  int status = 0;
+  if (championship) {
+    autopilot::ChampionshipDriver driver({profile, "Autopilot", tracks, continueSaved}, [](const std::string& line) {
+      std::cout << line << '\n';
+    });
+    long frame = 0;
+    for (; !driver.finished() && frame < kChampionshipFrameLimit && (frames < 0 || frame < frames); ++frame) {
+      driver.beforeFrame(engine);
+      engine.scenes().waitForLoad();
+      engine.frame(kFrameSeconds);
+      if (trace) trace->afterFrame();
+      driver.afterFrame(engine);
+    }
+    if (!driver.finished()) {
+      std::cerr << "airrace: the championship did not end after " << frame << " frames\n";
+      status = 1;
+    }
+  } else {
+    std::optional<autopilot::Autopilot> pilot;
+    if (!profileName.empty()) pilot.emplace(profile);
+    for (int frame = 0; frame < frames; ++frame) {
+      if (pilot) pilot->beforeFrame(engine);
+      engine.scenes().waitForLoad();
+      engine.frame(kFrameSeconds);
+      if (trace) trace->afterFrame();
+    }
+  }
+  if (trace) trace->finish();
+  return status;
 }
 
 }  // namespace
@@ -33,6 +95,12 @@ int main(int argc, char** argv) {
   std::optional<std::uint64_t> seed;
   std::string scene = game::Game::kFirstScene;
   std::string screenshot;
+  std::string profileName;
+  bool championship = false;
+  std::vector<int> tracks;
+  std::string tracePath;
+  bool continueSaved = false;
+  int track = 1;
 
   auto* headlessFlag = app.add_flag("--headless", headless, "Run without a window or sound card (tests, benchmarks, the autopilot)");
   app.add_option("--frames", frames, "Run this many frames, then exit (required with --headless; 120 with --screenshot)")
@@ -45,6 +113,26 @@ int main(int argc, char** argv) {
                  "Run --frames frames of 1/60 s in a 1280x720 window (offscreen when there is no display), "
                  "write the last one to this PNG file and exit")
       ->excludes(headlessFlag);
+  app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")
+      ->check(CLI::Range(1, 8));
+  auto* autopilotOption = app.add_option("--autopilot", profileName, "With --headless: fly every race with this autopilot profile")
+                              ->check(CLI::IsMember(autopilot::profileNames()));
+  auto* championshipOption =
+      app.add_flag("--championship", championship,
+                   "With --autopilot: play a new championship from the main menu to its end and back, printing each "
+                   "race, round and table")
+          ->needs(autopilotOption);
+  app.add_option("--tracks", tracks,
+                 "With --championship: fly only these tracks with the profile (e.g. 1,3); the others are flown "
+                 "straight into the water")
+      ->delimiter(',')
+      ->check(CLI::Range(1, 8))
+      ->needs(championshipOption);
+  app.add_flag("--continue", continueSaved,
+               "With --championship: continue the saved championship (\"Load\") instead of a new one")
+      ->needs(championshipOption);
+  app.add_option("--trace", tracePath, "With --headless: write a JSON line for every volume entered or left, every "
+                                       "change of the penalty account and every race's end");
   CLI11_PARSE(app, argc, argv);
 
   plat::EngineOptions options;
@@ -52,8 +140,12 @@ int main(int argc, char** argv) {
   options.assetsFolder = assetsFolder;
   options.seed = seed;
 
-  if (headless && frames < 0) {
-    std::cerr << "airrace: --headless needs --frames N\n";
+  if (headless && frames < 0 && !championship) {
+    std::cerr << "airrace: --headless needs --frames N (or --autopilot P --championship)\n";
+    return 2;
+  }
+  if (!headless && (!profileName.empty() || !tracePath.empty())) {
+    std::cerr << "airrace: --autopilot and --trace go with --headless\n";
     return 2;
   }
   if (!headless && screenshot.empty() && frames >= 0) {
@@ -66,13 +158,13 @@ int main(int argc, char** argv) {
 
   game::Game g(options);
   // The results screen and the race need a championship, as the main menu starts one.
-  if (scene != game::Game::kFirstScene) game::startNewChampionship("Joana Conceição", "PlayerF");
-  if (!g.boot(scene)) return 1;
-
-  if (headless) {
-    g.runHeadless(frames);
-    return 0;
+  if (scene != game::Game::kFirstScene && !championship) {
+    game::startNewChampionship("Joana Conceição", "PlayerF");
+    state::shared().ResultadosScript.fase = track;
   }
+  if (headless) return runHeadless(g, championship ? std::string(game::Game::kFirstScene) : scene, frames, profileName,
+                                   championship, tracks, continueSaved, tracePath);
+  if (!g.boot(scene)) return 1;
   plat::gfx::WindowSettings window;
   window.size = {1280, 720};
   if (!screenshot.empty()) {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "autopilot/FlightModel.hpp"
+#include "autopilot/TapSpot.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/ui/RectTransform.hpp"
 #include "state/GameState.hpp"
 
 namespace autopilot {
@@ -34,18 +34,6 @@ float headingOf(const plat::GameObject& plane) {
 }
 
 bool settledInALane(float z) { return z == kLaneA || (z > -0.01f && z < 0.01f); }
-
-// The middle of a button as the latest layout placed it, once the button is there
-// to take a finger.
-std::optional<glm::vec2> tapSpotOf(plat::Engine& engine, plat::GameObject* button) {
-  if (button == nullptr || !button->activeInHierarchy()) return std::nullopt;
-  const auto* rect = button->getComponent<plat::RectTransform>();
-  if (rect == nullptr) return std::nullopt;
-  const plat::Rect r = rect->screenRect();
-  const glm::vec2 middle = (r.min + r.max) * 0.5f;
-  if (engine.ui().pointerHandlerAt(middle) != button) return std::nullopt;
-  return middle;
-}
 
 }  // namespace
 

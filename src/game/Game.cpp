@@ -12,7 +12,10 @@ Game::Game(plat::EngineOptions options) : engine_(std::move(options), makeCompon
 bool Game::boot(const std::string& firstScene) { return engine_.scenes().loadNow(firstScene); }
 
 void Game::runHeadless(int frames, double frameSeconds) {
-  for (int i = 0; i < frames; ++i) engine_.frame(frameSeconds);
+  for (int i = 0; i < frames; ++i) {
+    engine_.scenes().waitForLoad();
+    engine_.frame(frameSeconds);
+  }
 }
 
 bool Game::play(const plat::gfx::WindowSettings& settings) {

@@ -17,7 +17,8 @@ class Game {
 
   // Loads the first scene; false when it cannot be used (the log says why).
   bool boot(const std::string& firstScene = kFirstScene);
-  // Runs frames of a fixed length with no window or sound card.
+  // Runs frames of a fixed length with no window or sound card; a scene load takes
+  // one frame (see SceneManager::waitForLoad).
   void runHeadless(int frames, double frameSeconds = 1.0 / 60.0);
   // Opens the window and plays until it is closed; false when there is no window to
   // play in (the log says why).

@@ -69,6 +69,10 @@ void SceneManager::poll() {
   if (pending_ && workerDone_.load()) finishPending(true);
 }
 
+void SceneManager::waitForLoad() {
+  if (pending_ && worker_.joinable()) worker_.join();
+}
+
 bool SceneManager::loadNow(const std::string& name) {
   if (pending_) finishPending(false);
   try {
@@ -85,6 +89,7 @@ void SceneManager::replaceWith(const SceneFile& file, const std::string& name) {
   world_->destroySceneObjects();
   active_ = name;
   buildScene(file, *world_, *registry_, *assets_);
+  if (onBuilt_) onBuilt_(name);
 }
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,15 @@ class SceneManager {
 
   // The frame's poll: completes a finished background load.
   void poll();
+  // Blocks until a background load under way has read its file; the next poll puts
+  // it in place. Headless runs call it before each frame so that a load takes one
+  // frame whatever the machine's speed, and a run is the same frame for frame.
+  void waitForLoad();
+
+  // Called each time a scene has replaced the last one, before any of its behaviours
+  // starts: an observer (the race trace) can join the new objects in time for their
+  // first physics step.
+  void setSceneBuiltListener(std::function<void(const std::string& name)> listener) { onBuilt_ = std::move(listener); }
 
   const std::string& activeSceneName() const { return active_; }
   bool loading() const { return pending_ != nullptr; }
@@ -52,6 +62,7 @@ class SceneManager {
   std::filesystem::path root_;
   std::filesystem::path extraScenes_;
   std::string active_;
+  std::function<void(const std::string&)> onBuilt_;
 
   std::shared_ptr<SceneLoad> pending_;
   std::thread worker_;
