@@ -1,6 +1,9 @@
 #include "game/Game.hpp"
 
 #include "game/GameComponents.hpp"
+#include "platform/app/Log.hpp"
+#include "platform/render/Png.hpp"
+#include "platform/window/DesktopApp.hpp"
 
 namespace game {
 
@@ -10,6 +13,39 @@ bool Game::boot(const std::string& firstScene) { return engine_.scenes().loadNow
 
 void Game::runHeadless(int frames, double frameSeconds) {
   for (int i = 0; i < frames; ++i) engine_.frame(frameSeconds);
+}
+
+bool Game::play(const plat::gfx::WindowSettings& settings) {
+  std::string error;
+  auto app = plat::DesktopApp::open(engine_, settings, error);
+  if (!app) {
+    plat::log::error("no window to play in: " + error);
+    return false;
+  }
+  app->run();
+  return true;
+}
+
+bool Game::screenshot(const std::filesystem::path& file, int frames, const plat::gfx::WindowSettings& settings,
+                      double frameSeconds) {
+  std::string error;
+  auto app = plat::DesktopApp::open(engine_, settings, error);
+  if (!app) {
+    plat::log::error("no window for the screenshot: " + error);
+    return false;
+  }
+  for (int i = 0; i < frames; ++i) {
+    app->pumpEvents();
+    app->advance(frameSeconds);
+    app->draw();
+    if (i + 1 < frames) app->present();
+  }
+  if (frames <= 0) app->draw();
+  if (!plat::gfx::writePng(app->capture(), file)) {
+    plat::log::error("cannot write the screenshot " + file.string());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/core/Engine.hpp"
+#include "platform/render/Window.hpp"
 
 namespace game {
 
@@ -17,6 +19,14 @@ class Game {
   bool boot(const std::string& firstScene = kFirstScene);
   // Runs frames of a fixed length with no window or sound card.
   void runHeadless(int frames, double frameSeconds = 1.0 / 60.0);
+  // Opens the window and plays until it is closed; false when there is no window to
+  // play in (the log says why).
+  bool play(const plat::gfx::WindowSettings& settings);
+  // Runs frames of frameSeconds in a window of the settings' size, drawing each, and
+  // writes the last one to a PNG file; false (logged) when there is no window or the
+  // file cannot be written.
+  bool screenshot(const std::filesystem::path& file, int frames, const plat::gfx::WindowSettings& settings,
+                  double frameSeconds = 1.0 / 60.0);
 
   plat::Engine& engine() { return engine_; }
 

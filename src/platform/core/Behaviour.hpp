@@ -18,7 +18,10 @@ struct PointerEvent;
 //  - onTriggerEnter/Exit(other): during the fixed step, after the physics step, for a
 //    trigger volume touching this object's colliders or its body's;
 //  - onPointerDown/Up(event): when a finger goes down on, or lifts from, the
-//    interface element this behaviour's object carries, in the frame's input phase.
+//    interface element this behaviour's object carries, in the frame's input phase;
+//  - onApplicationFocus(focused): between frames, when the application loses the
+//    focus or goes to the background (false) and when it comes back (true), once per
+//    change (Engine::setApplicationFocus), to started behaviours only.
 class Behaviour : public Component {
  public:
   Behaviour* asBehaviour() final { return this; }
@@ -31,6 +34,7 @@ class Behaviour : public Component {
   virtual void onTriggerExit(Collider& /*other*/) {}
   virtual void onPointerDown(const PointerEvent& /*event*/) {}
   virtual void onPointerUp(const PointerEvent& /*event*/) {}
+  virtual void onApplicationFocus(bool /*focused*/) {}
 
   // Starts a timed sequence owned by this behaviour (see Sequence). The name lets
   // stopSequences end every run of it, including runs it started itself.

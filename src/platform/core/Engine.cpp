@@ -79,4 +79,14 @@ void Engine::frame(double realSeconds) {
   world_.flushDestroyed();
 }
 
+void Engine::setApplicationFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  if (focused)
+    audio_.resume();
+  else
+    audio_.pause();
+  eachLive(world_.behaviours(), [focused](Behaviour& b) { b.onApplicationFocus(focused); });
+}
+
 }  // namespace plat

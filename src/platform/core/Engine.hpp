@@ -20,6 +20,7 @@
 #include "platform/core/World.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsScene.hpp"
+#include "platform/render/components/RenderRegistry.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/ui/UiSystem.hpp"
@@ -62,7 +63,15 @@ class Engine {
   //     then the evaluation point: animations and state machines advance, pose their
   //     objects and fire their events, then particle systems simulate, then sound advances;
   //  7. objects destroyed during the frame go.
+  // A renderer, when there is one, draws after frame() returns. Between frames the
+  // window layer may call setApplicationFocus.
   void frame(double realSeconds);
+
+  // The application lost the focus or went to the background (false), or came back
+  // (true): every started, active behaviour gets onApplicationFocus, and the sound
+  // device pauses or resumes. Repeating the current state does nothing.
+  void setApplicationFocus(bool focused);
+  bool hasApplicationFocus() const { return focused_; }
 
   World& world() { return world_; }
   Time& time() { return time_; }
@@ -78,6 +87,9 @@ class Engine {
   AudioDevice& audio() { return audio_; }
   PhysicsScene& physics() { return physics_; }
   AnimationSystem& animation() { return animation_; }
+  // The cameras, meshes and sprites there are to draw.
+  RenderRegistry& renderables() { return renderables_; }
+  const RenderRegistry& renderables() const { return renderables_; }
 
   // The rewarded-video service: the built-in house ad unless another provider (a
   // store's, a test's fake) was installed; installing null restores the house ad.
@@ -109,11 +121,13 @@ class Engine {
   double fixedAccumulator_ = 0.0;
   // Before the world, so that they outlive the components that join them.
   AnimationSystem animation_;
+  RenderRegistry renderables_;
   HouseAd houseAd_;
   std::unique_ptr<RewardedVideo> rewardedVideo_;
   World world_;
   SceneManager scenes_;
   glm::ivec2 screenSize_{1280, 720};
+  bool focused_ = true;
   UiSystem ui_;
 };
 

@@ -10,10 +10,10 @@
 
 namespace plat {
 
-// Draws a mesh on its object. `mesh` names a built-in shape ("box", "cylinder",
-// "cone", "sphere", "torus", "plane", "pylon", "aeroplane") or a mesh file below
-// the assets folder. material() is this renderer's own copy of its shared material,
-// made on first use, so that changing it changes no other object.
+// Draws a mesh on its object. `mesh` names a built-in mesh ("box", "cylinder",
+// "cone", "sphere", "torus", "plane", "pylon", "aeroplane"; sizes in MeshLibrary).
+// material() is this renderer's own copy of its shared material, made on first use,
+// so that changing it changes no other object.
 //
 // The built-in shapes have unit size; meshOffset, meshRotation (Euler degrees) and
 // meshScale place and size the drawn shape within the object without moving or
@@ -29,6 +29,10 @@ class MeshRenderer : public Component {
   Material& material();
   // What is drawn: the renderer's own copy if it has one, else the shared material.
   const Material* drawnMaterial() const { return own_ ? own_.get() : sharedMaterial; }
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   std::unique_ptr<Material> own_;

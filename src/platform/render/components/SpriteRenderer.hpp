@@ -23,6 +23,10 @@ class SpriteRenderer : public Component {
 
   glm::vec2 drawnSize() const { return size; }
   void setDrawnSize(glm::vec2 s) { size = s; }
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace plat

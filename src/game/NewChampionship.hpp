@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// Starts a new championship for a pilot as the main menu's start button does once
+// the name and picture pass its checks: the pilot ("PlayerM" or "PlayerF" for the
+// picture) and the opening values of the results screen (track 1, qualifying, the
+// table first, no ad offered yet). Nothing else of the shared state changes.
+void startNewChampionship(const std::string& pilotName, const std::string& picture);
+
+}  // namespace game

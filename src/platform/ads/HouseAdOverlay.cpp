@@ -1,0 +1,118 @@
+#include "platform/ads/HouseAdOverlay.hpp"
+
+#include <limits>
+#include <string>
+
+#include "platform/ads/HouseAdSkipControl.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace plat {
+
+namespace {
+
+constexpr glm::vec4 kBackdrop{0.04f, 0.1f, 0.26f, 1.0f};
+constexpr glm::vec4 kAccent{1.0f, 0.78f, 0.2f, 1.0f};
+constexpr glm::vec4 kWhite{1.0f};
+constexpr glm::vec4 kInk{0.08f, 0.1f, 0.16f, 1.0f};
+
+struct Layout {
+  glm::vec2 anchorMin;
+  glm::vec2 anchorMax;
+  glm::vec2 pivot;
+  glm::vec2 position;
+  glm::vec2 size;
+};
+
+GameObject& element(World& world, const char* name, GameObject& parent, const Layout& l) {
+  GameObject& o = world.createObject(name, &parent);
+  auto& rect = o.addComponent<RectTransform>();
+  rect.anchorMin = l.anchorMin;
+  rect.anchorMax = l.anchorMax;
+  rect.pivot = l.pivot;
+  rect.anchoredPosition = l.position;
+  rect.sizeDelta = l.size;
+  return o;
+}
+
+Image& image(GameObject& o, const glm::vec4& colour, bool catchesFingers) {
+  auto& i = o.addComponent<Image>();
+  i.colour = colour;
+  i.raycastTarget = catchesFingers;
+  return i;
+}
+
+Text& text(GameObject& o, const char* words, float size, const glm::vec4& colour, bool bold) {
+  auto& t = o.addComponent<Text>();
+  t.text = words;
+  t.fontSize = size;
+  t.colour = colour;
+  t.bold = bold;
+  t.alignment = HorizontalAlignment::Centre;
+  t.verticalAlignment = VerticalAlignment::Middle;
+  t.raycastTarget = false;
+  return t;
+}
+
+constexpr Layout kFill{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+
+}  // namespace
+
+HouseAdOverlay::HouseAdOverlay(Engine& engine) : engine_(engine) {
+  World& world = engine.world();
+  root_ = &world.createObject("House Ad Overlay");
+  alive_ = root_->aliveToken();
+  root_->setActive(false);
+  world.keepAcrossLoads(*root_);
+  root_->addComponent<Canvas>().sortingOrder = std::numeric_limits<std::int32_t>::max();
+
+  GameObject& panel = element(world, "Panel", *root_, kFill);
+  image(panel, kBackdrop, true);
+  text(element(world, "Title", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {1100, 140}}), "Air Race", 110,
+       kAccent, true);
+  text(element(world, "Tagline", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1100, 60}}),
+       "Eight tracks, thirteen rivals, one champion.", 36, kWhite, false);
+
+  Text& countdown = text(element(world, "Countdown", panel, {{0, 1}, {0, 1}, {0, 1}, {32, -24}, {260, 56}}), "", 34,
+                         kWhite, true);
+  countdown.alignment = HorizontalAlignment::Left;
+  countdown_ = &countdown;
+
+  GameObject& track = element(world, "Progress", panel, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 10}});
+  image(track, glm::vec4(1.0f, 1.0f, 1.0f, 0.2f), false);
+  GameObject& fill = element(world, "Fill", track, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
+  image(fill, kAccent, false);
+  progress_ = fill.getComponent<RectTransform>();
+
+  skip_ = &element(world, "Skip", panel, {{1, 0}, {1, 0}, {1, 0}, {-32, 36}, {220, 76}});
+  image(*skip_, glm::vec4(1.0f, 1.0f, 1.0f, 0.92f), true);
+  skip_->addComponent<HouseAdSkipControl>();
+  text(element(world, "Label", *skip_, kFill), "Skip", 36, kInk, true);
+  skip_->setActive(false);
+}
+
+HouseAdOverlay::~HouseAdOverlay() {
+  if (*alive_) engine_.world().destroy(*root_);
+}
+
+void HouseAdOverlay::sync() {
+  if (!*alive_) return;
+  const HouseAd& ad = engine_.houseAd();
+  if (root_->activeSelf() != ad.showing()) root_->setActive(ad.showing());
+  if (!ad.showing()) {
+    shownSeconds_ = -1;
+    return;
+  }
+  if (const int seconds = ad.secondsLeft(); seconds != shownSeconds_) {
+    shownSeconds_ = seconds;
+    countdown_->text = "Ad: " + std::to_string(seconds);
+  }
+  progress_->anchorMax.x = static_cast<float>(ad.progress());
+  if (skip_->activeSelf() != ad.canSkip()) skip_->setActive(ad.canSkip());
+}
+
+}  // namespace plat

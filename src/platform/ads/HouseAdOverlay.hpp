@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+namespace plat {
+
+class Engine;
+class GameObject;
+class RectTransform;
+class Text;
+
+// What the house ad looks like on screen: an interface of its own, above every other
+// canvas and kept across scene loads, with the game's title, the countdown "Ad: N", a
+// progress bar and, once the ad allows it, a skip control. While it shows, its panel
+// catches every finger, so that nothing of the game below is pressed; a tap on the
+// skip control reaches HouseAd::skip in the frame's input phase like any control.
+// The renderer owns it and calls sync() before drawing. Destroy it before its engine.
+class HouseAdOverlay {
+ public:
+  explicit HouseAdOverlay(Engine& engine);
+  ~HouseAdOverlay();
+  HouseAdOverlay(const HouseAdOverlay&) = delete;
+  HouseAdOverlay& operator=(const HouseAdOverlay&) = delete;
+
+  // Shows or hides the overlay and brings the countdown, progress and skip control
+  // up to date with the ad.
+  void sync();
+
+ private:
+  Engine& engine_;
+  GameObject* root_ = nullptr;
+  std::shared_ptr<const bool> alive_;
+  Text* countdown_ = nullptr;
+  RectTransform* progress_ = nullptr;
+  GameObject* skip_ = nullptr;
+  int shownSeconds_ = -1;
+};
+
+}  // namespace plat

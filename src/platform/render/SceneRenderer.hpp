@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/ads/HouseAdOverlay.hpp"
+#include "platform/render/CameraView.hpp"
+#include "platform/render/DrawCounter.hpp"
+#include "platform/render/InterfaceDrawer.hpp"
+#include "platform/render/LitMeshPass.hpp"
+#include "platform/render/MeshLibrary.hpp"
+#include "platform/render/ParticlePass.hpp"
+#include "platform/render/SkyPass.hpp"
+#include "platform/render/SpritePass.hpp"
+#include "platform/render/TextureCache.hpp"
+#include "platform/render/UiBatch.hpp"
+
+namespace plat {
+
+class Engine;
+namespace gfx {
+class Frustum;
+}
+
+// Draws the engine's world as a frame left it, into the current GL context's
+// framebuffer: the sky, then the lit meshes and sprites (opaque ones first, then the
+// transparent ones far to near), then the particle effects, then every canvas of the
+// interface, then the house ad's overlay while it shows. The view is the first live
+// Camera's (a default view from behind the origin when there is none), over the
+// part of the drawable fitGameViewport gives; meshes outside the view are skipped.
+//
+// A game with no renderer (headless) simply never makes one. Make it after the
+// window's context and destroy it before the window and before the engine.
+class SceneRenderer {
+ public:
+  // Null, with error saying why, when a shader cannot be built.
+  static std::unique_ptr<SceneRenderer> create(Engine& engine, std::string& error);
+
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  void render(glm::ivec2 drawableSize);
+  // What the latest render asked of the GPU.
+  const gfx::DrawCounter& lastFrame() const { return counter_; }
+
+ private:
+  struct Passes {
+    gfx::SkyPass sky;
+    gfx::LitMeshPass lit;
+    gfx::SpritePass sprites;
+    gfx::ParticlePass particles;
+    gfx::UiBatch ui;
+  };
+  // A transparent thing held back to be drawn after the opaque ones.
+  struct Deferred {
+    float distance;
+    const gfx::GpuMesh* mesh;  // null: the sprite
+    glm::mat4 model;
+    gfx::MeshMaterial material;
+    gfx::SpriteDraw sprite;
+  };
+  struct View {
+    gfx::CameraView camera;
+    gfx::Lighting lighting;
+    gfx::SkyColours sky;
+  };
+
+  SceneRenderer(Engine& engine, Passes passes, InterfaceDrawer interface);
+  View viewFor(float aspect) const;
+  void drawMeshes(const View& view, const gfx::Frustum& frustum);
+  void drawSprites(const View& view);
+  void drawDeferred(const View& view);
+  void drawParticles(const View& view);
+
+  Engine& engine_;
+  Passes passes_;
+  InterfaceDrawer interface_;
+  MeshLibrary meshes_;
+  TextureCache textures_;
+  HouseAdOverlay houseAd_;
+  gfx::DrawCounter counter_;
+  std::vector<Deferred> deferred_;
+  std::vector<gfx::ParticleInstance> particles_;
+};
+
+}  // namespace plat

@@ -1,0 +1,19 @@
+#include "platform/render/TextureCache.hpp"
+
+#include "platform/app/Log.hpp"
+
+namespace plat {
+
+const gfx::Texture* TextureCache::find(const std::string& path, gfx::TextureWrap wrap) {
+  if (path.empty()) return nullptr;
+  Loaded& textures = wrap == gfx::TextureWrap::Repeat ? repeating_ : clamped_;
+  auto it = textures.find(path);
+  if (it == textures.end()) {
+    auto loaded = gfx::Texture::loadPng(root_ / path, {gfx::TextureFilter::Mipmapped, wrap});
+    if (!loaded) log::error("texture " + path + ": missing, or not a usable PNG");
+    it = textures.emplace(path, std::move(loaded)).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+}  // namespace plat

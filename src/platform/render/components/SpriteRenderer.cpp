@@ -1,0 +1,10 @@
+#include "platform/render/components/SpriteRenderer.hpp"
+
+#include "platform/core/Engine.hpp"
+
+namespace plat {
+
+void SpriteRenderer::onEnable() { engine().renderables().add(*this); }
+void SpriteRenderer::onDisable() { engine().renderables().remove(*this); }
+
+}  // namespace plat

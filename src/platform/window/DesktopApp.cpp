@@ -1,0 +1,73 @@
+#include "platform/window/DesktopApp.hpp"
+
+#include <algorithm>
+
+#include <SDL2/SDL.h>
+
+#include "platform/app/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/render/Framebuffer.hpp"
+
+namespace plat {
+
+namespace {
+constexpr Uint32 kSubsystems = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+constexpr double kFirstFrame = 1.0 / 60.0;
+// Without vsync the desktop loop waits this long at least between frames.
+constexpr Uint32 kFrameMilliseconds = 16;
+}  // namespace
+
+std::unique_ptr<DesktopApp> DesktopApp::open(Engine& engine, const gfx::WindowSettings& settings, std::string& error) {
+  EventPump::chooseHints();
+  auto window = gfx::Window::open(settings, error);
+  if (!window) return nullptr;
+  std::unique_ptr<DesktopApp> app(new DesktopApp(engine, std::move(window)));
+  app->renderer_ = SceneRenderer::create(engine, error);
+  if (!app->renderer_) return nullptr;
+  return app;
+}
+
+DesktopApp::DesktopApp(Engine& engine, std::optional<gfx::Window> window) : engine_(engine), window_(std::move(window)) {
+  // A missing joystick layer only costs the gamepad.
+  extraSubsystems_ = SDL_InitSubSystem(kSubsystems) == 0;
+  if (!extraSubsystems_) log::info(std::string("no game controllers: ") + SDL_GetError());
+  events_ = std::make_unique<EventPump>(engine_, *window_);
+}
+
+DesktopApp::~DesktopApp() {
+  // GL objects before their context, the pump before SDL's subsystems.
+  renderer_.reset();
+  events_.reset();
+  if (extraSubsystems_) SDL_QuitSubSystem(kSubsystems);
+  window_.reset();
+}
+
+void DesktopApp::advance(double seconds) { engine_.frame(seconds); }
+
+void DesktopApp::draw() { renderer_->render(window_->drawableSize()); }
+
+gfx::Image DesktopApp::capture() const { return gfx::framebuffer::read(window_->drawableSize()); }
+
+bool DesktopApp::frame() {
+  if (!pumpEvents()) return false;
+  if (events_->inBackground()) {
+    lastTick_ = 0;
+    return true;
+  }
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double elapsed = lastTick_ == 0 ? kFirstFrame
+                                        : static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastTick_ = now;
+  advance(std::clamp(elapsed, 0.0, kLongestFrame));
+  draw();
+  present();
+  return true;
+}
+
+void DesktopApp::run() {
+  while (frame()) {
+    if (!window_->vsyncActive()) SDL_Delay(kFrameMilliseconds);
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,23 @@
+# Runs `airrace --screenshot` and checks that it wrote a PNG of the expected size.
+# -DAIRRACE=program -DOUT=file.png -DDATA=folder -DSCENE=name -DWIDTH=w -DHEIGHT=h
+file(REMOVE ${OUT})
+execute_process(COMMAND ${AIRRACE} --screenshot ${OUT} --scene ${SCENE} --data ${DATA}
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "airrace --screenshot exited with ${status}")
+endif()
+if(NOT EXISTS ${OUT})
+  message(FATAL_ERROR "no screenshot at ${OUT}")
+endif()
+file(READ ${OUT} header LIMIT 24 HEX)
+string(SUBSTRING "${header}" 0 16 signature)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${OUT} is not a PNG file")
+endif()
+string(SUBSTRING "${header}" 32 8 widthHex)
+string(SUBSTRING "${header}" 40 8 heightHex)
+math(EXPR width "0x${widthHex}")
+math(EXPR height "0x${heightHex}")
+if(NOT width EQUAL ${WIDTH} OR NOT height EQUAL ${HEIGHT})
+  message(FATAL_ERROR "the screenshot is ${width}x${height}, not ${WIDTH}x${HEIGHT}")
+endif()
