@@ -6,10 +6,11 @@ set(web_fonts /usr/share/fonts/truetype/dejavu)
 target_link_options(airrace_web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
   -lidbfs.js -sFORCE_FILESYSTEM=1
-  --shell-file "${PROJECT_SOURCE_DIR}/web/shell.html"
-  --preload-file "${PROJECT_SOURCE_DIR}/assets@/assets"
-  --preload-file "${web_fonts}/DejaVuSans.ttf@${web_fonts}/DejaVuSans.ttf"
-  --preload-file "${web_fonts}/DejaVuSans-Bold.ttf@${web_fonts}/DejaVuSans-Bold.ttf")
+  # SHELL: keeps each pair together; CMake would otherwise fold the repeated flag.
+  "SHELL:--shell-file ${PROJECT_SOURCE_DIR}/web/shell.html"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${web_fonts}/DejaVuSans.ttf@${web_fonts}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${web_fonts}/DejaVuSans-Bold.ttf@${web_fonts}/DejaVuSans-Bold.ttf")
 set_target_properties(airrace_web PROPERTIES OUTPUT_NAME index SUFFIX ".html"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
   LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/shell.html")
