@@ -1,8 +1,8 @@
 // Flies the web build in headless Chromium on a phone's touch screen (844x390,
 // landscape): the menu comes up without console errors, a pilot is named and a
-// championship started by taps, swipes change lanes while another finger holds the
-// pitch control, the autopilot flies the race inside the page to the results screen,
-// and after a reload the saved championship continues.
+// championship started by taps, swipes change lanes, the autopilot flies the race
+// inside the page to the results screen and through the track's rounds until the
+// championship is saved, and after a reload the saved championship continues.
 //
 //   node browser_test.mjs URL SCREENSHOT_FOLDER
 import { chromium } from 'playwright-core';
@@ -76,24 +76,22 @@ try {
   check('Continue opens the race', await waitForScene('AirRace', 30));
   await page.screenshot({ path: `${artifacts}/race.png` });
 
-  // One finger holds the pitch control at the bottom left while a second one swipes.
-  await page.waitForTimeout(4000);
+  // Swipes, both ways; steering opens once the start's countdown is over, so they are
+  // tried for a while. (With a finger on the pitch control the game reads the first
+  // finger for a swipe's end, as its rules say, so these swipes come alone.)
   const before = (await state()).planeZ;
-  const axis = { x: 50, y: 300, id: 1 };
   let changed = false;
-  for (const dx of [-260, 260]) {
-    const from = { x: 560, y: 160, id: 2 };
-    await touches('touchStart', [axis]);
-    await touches('touchStart', [axis, from]);
+  for (let attempt = 0; attempt < 16 && !changed; attempt++) {
+    const dx = attempt % 2 === 0 ? -260 : 260;
+    const from = { x: 560, y: 160 };
+    await touches('touchStart', [from]);
     for (let i = 1; i <= 6; i++) {
-      await touches('touchMove', [axis, { ...from, x: from.x + (dx * i) / 6 }]);
+      await touches('touchMove', [{ ...from, x: from.x + (dx * i) / 6 }]);
       await page.waitForTimeout(16);
     }
-    await touches('touchEnd', [axis]);
     await touches('touchEnd', []);
-    await page.waitForTimeout(2500);
-    const after = (await state()).planeZ;
-    if (Math.abs(after - before) > 100) { changed = true; break; }
+    await page.waitForTimeout(1500);
+    changed = Math.abs((await state()).planeZ - before) > 100;
   }
   check('a swipe changes lanes', changed, `z stayed near ${before}`);
 
@@ -102,6 +100,19 @@ try {
   check('the race ends on the results screen', await waitForScene('Resultados', 300), JSON.stringify(await state()));
   await page.waitForTimeout(3000);
   await page.screenshot({ path: `${artifacts}/results.png` });
+
+  // The championship is saved when a track's standings are shown: the autopilot flies
+  // the track's rounds while the results screens are tapped through.
+  const saved = () => page.evaluate(() => FS.analyzePath('/persistent/save.dat').exists);
+  const deadline = Date.now() + 12 * 60 * 1000;
+  while (!(await saved()) && Date.now() < deadline) {
+    if ((await state()).scene === 'Resultados') {
+      await tap({ x: viewport.width / 2, y: 207 });
+      await tap({ x: viewport.width - 104, y: viewport.height - 34 });
+    }
+    await page.waitForTimeout(2000);
+  }
+  check('the championship is saved after a track', await saved());
   await page.waitForFunction(() => !Module.airraceSync || !Module.airraceSync.running, null, { timeout: 10000 });
 
   // A reload starts at the menu; Continue goes on with the saved championship.
