@@ -83,7 +83,8 @@ try {
   let changed = false;
   for (let attempt = 0; attempt < 16 && !changed; attempt++) {
     const dx = attempt % 2 === 0 ? -260 : 260;
-    const from = { x: 560, y: 160 };
+    // Below the race texts, which would take the finger themselves.
+    const from = { x: 560, y: 270 };
     await touches('touchStart', [from]);
     for (let i = 1; i <= 6; i++) {
       await touches('touchMove', [{ ...from, x: from.x + (dx * i) / 6 }]);
