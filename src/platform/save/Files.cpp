@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <system_error>
 
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/PersistentStorage.hpp"
+#endif
+
 namespace plat {
 
 namespace {
@@ -64,7 +68,13 @@ std::string replaceFile(const std::string& path, std::span<const std::uint8_t> b
   if (error.empty()) {
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
-    if (!ec) return {};
+    if (!ec) {
+#if defined(__EMSCRIPTEN__)
+      // In a browser the file lasts only once IndexedDB holds it too.
+      web::persistFiles();
+#endif
+      return {};
+    }
     error = "cannot replace " + path + ": " + ec.message();
   }
   std::error_code ignored;

@@ -1,0 +1,57 @@
+#if defined(__EMSCRIPTEN__)
+
+#include "platform/web/PersistentStorage.hpp"
+
+#include <emscripten.h>
+
+namespace plat::web {
+
+namespace {
+
+EM_JS(void, mountIdbfs, (const char* folder), {
+  const path = UTF8ToString(folder);
+  const done = function(err) {
+    if (err) console.warn('saved games unavailable: ' + err);
+    Module.airraceStorageReady = true;
+  };
+  try {
+    FS.mkdirTree(path);
+    FS.mount(IDBFS, {}, path);
+  } catch (e) {
+    done(e);
+    return;
+  }
+  FS.syncfs(true, done);
+});
+
+EM_JS(void, syncIdbfs, (), {
+  const state = Module.airraceSync || (Module.airraceSync = {running: false, again: false});
+  if (state.running) {
+    state.again = true;
+    return;
+  }
+  const run = function() {
+    state.running = true;
+    state.again = false;
+    FS.syncfs(false, function(err) {
+      if (err) console.warn('saving to IndexedDB failed: ' + err);
+      state.running = false;
+      if (state.again) run();
+    });
+  };
+  run();
+});
+
+EM_JS(int, idbfsLoaded, (), { return Module.airraceStorageReady ? 1 : 0; });
+
+}  // namespace
+
+void mountPersistentFolder(const char* folder) { mountIdbfs(folder); }
+
+bool persistentFolderReady() { return idbfsLoaded() != 0; }
+
+void persistFiles() { syncIdbfs(); }
+
+}  // namespace plat::web
+
+#endif

@@ -1,0 +1,136 @@
+// Flies the web build in headless Chromium on a phone's touch screen (844x390,
+// landscape): the menu comes up without console errors, a pilot is named and a
+// championship started by taps, swipes change lanes, the autopilot flies the race
+// inside the page to the results screen and through the track's rounds until the
+// championship is saved, and after a reload the saved championship continues.
+//
+//   node browser_test.mjs URL SCREENSHOT_FOLDER
+import { chromium } from 'playwright-core';
+import { mkdirSync } from 'node:fs';
+
+const [url, artifacts] = process.argv.slice(2);
+mkdirSync(artifacts, { recursive: true });
+const viewport = { width: 844, height: 390 };
+const reference = { width: 1280, height: 720 };
+// The interface's scale: between the width's and the height's ratio, as the game's canvas does.
+const scale = Math.sqrt((viewport.width / reference.width) * (viewport.height / reference.height));
+// A point of the interface, given as the game lays it out (centre-anchored, y up).
+const at = (x, y) => ({ x: viewport.width / 2 + x * scale, y: viewport.height / 2 - y * scale });
+
+let passed = 0;
+let failed = 0;
+function check(name, condition, detail = '') {
+  if (condition) {
+    passed++;
+    console.log(`ok - ${name}`);
+  } else {
+    failed++;
+    console.log(`not ok - ${name} ${detail}`);
+  }
+}
+
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--autoplay-policy=user-gesture-required'],
+});
+const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+const page = await context.newPage();
+const problems = [];
+page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+page.on('pageerror', (e) => problems.push(String(e)));
+const cdp = await context.newCDPSession(page);
+
+const touches = async (type, points) =>
+  cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: p.id ?? i })) });
+const tap = async (p) => { await page.touchscreen.tap(p.x, p.y); await page.waitForTimeout(300); };
+const state = () => page.evaluate(() => ({
+  scene: Module.airraceScene, planeZ: Module.airracePlaneZ,
+  audio: typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none',
+}));
+const waitForScene = (name, seconds) =>
+  page.waitForFunction((n) => Module.airraceScene === n, name, { timeout: seconds * 1000, polling: 200 }).then(() => true, () => false);
+const waitForMenu = async () => {
+  const start = Date.now();
+  await page.waitForFunction(() => window.Module && Module.airraceRunning && Module.airraceScene === 'Inicio', null, { timeout: 60000 });
+  return Date.now() - start;
+};
+
+try {
+  await page.goto(url);
+  const menuMs = await waitForMenu();
+  console.log(`time to an interactive main menu: ${menuMs} ms`);
+  await page.waitForTimeout(1500);
+  check('the page loads without console errors', problems.length === 0, problems.join(' | '));
+
+  // A tap on the name field, the name typed on the keyboard, taps on a pilot and Start.
+  await tap(at(-300, 50));
+  await page.keyboard.type('Ana');
+  await page.waitForTimeout(300);
+  check('sound plays after the first tap', (await state()).audio === 'running');
+  await tap(at(-190, -90));
+  await tap(at(-300, -250));
+  check('Start opens a new championship\'s standings', await waitForScene('Resultados', 30));
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: `${artifacts}/standings.png` });
+  await tap({ x: viewport.width - 104, y: viewport.height - 34 });
+  check('Continue opens the race', await waitForScene('AirRace', 30));
+  await page.screenshot({ path: `${artifacts}/race.png` });
+
+  // Swipes, both ways; steering opens once the start's countdown is over, so they are
+  // tried for a while. (With a finger on the pitch control the game reads the first
+  // finger for a swipe's end, as its rules say, so these swipes come alone.)
+  const before = (await state()).planeZ;
+  let changed = false;
+  for (let attempt = 0; attempt < 16 && !changed; attempt++) {
+    const dx = attempt % 2 === 0 ? -260 : 260;
+    // Below the race texts, which would take the finger themselves.
+    const from = { x: 560, y: 270 };
+    await touches('touchStart', [from]);
+    for (let i = 1; i <= 6; i++) {
+      await touches('touchMove', [{ ...from, x: from.x + (dx * i) / 6 }]);
+      await page.waitForTimeout(16);
+    }
+    await touches('touchEnd', []);
+    await page.waitForTimeout(1500);
+    changed = Math.abs((await state()).planeZ - before) > 100;
+  }
+  check('a swipe changes lanes', changed, `z stayed near ${before}`);
+
+  // The autopilot flies the rest of the race and taps continue.
+  await page.evaluate(() => { Module.airraceAutopilot = true; });
+  check('the race ends on the results screen', await waitForScene('Resultados', 300), JSON.stringify(await state()));
+  await page.waitForTimeout(3000);
+  await page.screenshot({ path: `${artifacts}/results.png` });
+
+  // The championship is saved when a track's standings are shown: the autopilot flies
+  // the track's rounds while the results screens are tapped through.
+  const saved = () => page.evaluate(() => FS.analyzePath('/persistent/save.dat').exists);
+  const deadline = Date.now() + 12 * 60 * 1000;
+  while (!(await saved()) && Date.now() < deadline) {
+    if ((await state()).scene === 'Resultados') {
+      await tap({ x: viewport.width / 2, y: 207 });
+      await tap({ x: viewport.width - 104, y: viewport.height - 34 });
+    }
+    await page.waitForTimeout(2000);
+  }
+  check('the championship is saved after a track', await saved());
+  await page.waitForFunction(() => !Module.airraceSync || !Module.airraceSync.running, null, { timeout: 10000 });
+
+  // A reload starts at the menu; Continue goes on with the saved championship.
+  await page.evaluate(() => { Module.airraceAutopilot = false; });
+  await page.reload();
+  await waitForMenu();
+  await page.waitForTimeout(1500);
+  await tap(at(330, -250));
+  const continued = await page.waitForFunction(() => Module.airraceScene !== 'Inicio', null, { timeout: 30000 }).then(() => true, () => false);
+  check('after a reload the saved championship continues', continued, JSON.stringify(await state()));
+  await page.waitForTimeout(2000);
+  await page.screenshot({ path: `${artifacts}/continued.png` });
+  check('no console errors in the whole run', problems.length === 0, problems.join(' | '));
+} catch (e) {
+  check('the browser test ran to its end', false, String(e));
+} finally {
+  await browser.close();
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
