@@ -20,10 +20,20 @@ void VirarAviao::DecidirSwipe(glm::vec2 fim) const {
 
 void VirarAviao::onPointerDown(const plat::PointerEvent&) { state::shared().VirarAviao.inclinando = true; }
 
-void VirarAviao::onPointerUp(const plat::PointerEvent&) {
+void VirarAviao::onPointerUp(const plat::PointerEvent& event) {
   state::shared().VirarAviao.inclinando = false;
   const plat::Input& input = engine().input();
-  if (input.touchCount() > 0) DecidirSwipe(input.touch(0).position);
+  if (input.touchCount() == 0) return;
+  // The swipe ends where the finger that lifts from the control is. With one finger
+  // that is touch 0; with a thumb holding the pitch control as well, touch 0 would be
+  // that thumb, and every swipe would be read from it.
+  for (const plat::Touch& t : input.touches()) {
+    if (t.fingerId == event.fingerId) {
+      DecidirSwipe(t.position);
+      return;
+    }
+  }
+  DecidirSwipe(input.touch(0).position);
 }
 
 void VirarAviao::lateUpdate() {

@@ -67,3 +67,30 @@ TEST_F(KeyboardTest, LosingTheFocusDuringARacePausesItAsThePauseButtonDoes) {
 
 }  // namespace
 }  // namespace racetest
+
+namespace racetest {
+namespace {
+
+using TwoThumbsTest = RaceFixture;
+
+// Phones are flown with two thumbs: one holds the pitch control while the other
+// swipes. The swipe must be read from the finger that made it.
+TEST_F(TwoThumbsTest, ASwipeWhileTheOtherThumbHoldsThePitchControlChangesLane) {
+  s().AviaoMovimento.tutorialAviao = true;
+  startRace();
+  const glm::vec2 pitch = centreOf("Canvas/Eixo");
+  engine.input().pointerDown(5, pitch);
+  frames(2);
+  swipe({700, 300}, {1000, 320});
+  EXPECT_EQ(s().AviaoMovimento.mov, 1.0f);
+  frames(40);
+  EXPECT_NEAR(plane().transform().position().z, 0.0f, 0.01f);
+  swipe({1000, 300}, {700, 320});
+  EXPECT_EQ(s().AviaoMovimento.mov, -1.0f);
+  engine.input().pointerUp(5, pitch);
+  frames(40);
+  EXPECT_EQ(plane().transform().position().z, 250.0f);
+}
+
+}  // namespace
+}  // namespace racetest
