@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasTree.hpp"
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/World.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -21,6 +22,10 @@ bool CanvasTree::matches(const GameObject& object, std::size_t& index) const {
 }
 
 void CanvasTree::sync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes) {
+  const std::uint64_t version = root.world().structureVersion();
+  if (syncedRoot_ == &root && syncedVersion_ == version) return;
+  syncedRoot_ = &root;
+  syncedVersion_ = version;
   std::size_t index = 0;
   if (matches(root, index) && index == nodes_.size()) return;
   nodes_.clear();
@@ -68,7 +73,7 @@ void CanvasTree::syncControls() {
   eachLiveControl([](UiControl& c) { c.syncVisuals(); });
 }
 
-void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>& draw,
+void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw,
                         std::vector<RaycastEntry>& hits) {
   for (std::size_t i = 0; i < nodes_.size();) {
     Node& n = nodes_[i];
@@ -89,7 +94,7 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawIte
     for (std::uint32_t g = 0; g < n.graphicCount; ++g) {
       const Graphic* graphic = graphics_[n.firstGraphic + g];
       if (!graphic->enabled()) continue;
-      if (graphic->shown()) graphic->appendDrawItems(n.placement, draw);
+      if (draw != nullptr && graphic->shown()) graphic->appendDrawItems(n.placement, *draw);
       if (graphic->raycastTarget) hits.push_back({n.placement.screenRect(), {this, static_cast<std::int32_t>(i)}});
     }
     ++i;

@@ -54,8 +54,8 @@ class CanvasTree {
   // Lets each live control show its state.
   void syncControls();
   // Lays the subtree out over a screen of screenSize pixels at scale pixels per
-  // unit, and appends its drawn items and raycast targets.
-  void layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>& draw, std::vector<RaycastEntry>& hits);
+  // unit, and appends its raycast targets and, unless draw is null, its drawn items.
+  void layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw, std::vector<RaycastEntry>& hits);
 
   // The nearest element from node up (node included) with a live pointer handler, or -1.
   std::int32_t handlerFor(std::int32_t node) const;
@@ -96,6 +96,10 @@ class CanvasTree {
   std::vector<Graphic*> graphics_;
   std::vector<UiControl*> controls_;
   std::vector<Behaviour*> handlers_;
+  // The world's structure when the cache was last found to match: until it changes,
+  // the hierarchy need not be walked again.
+  const GameObject* syncedRoot_ = nullptr;
+  std::uint64_t syncedVersion_ = 0;
   std::uint64_t rebuilds_ = 0;
 };
 
