@@ -121,9 +121,18 @@ std::size_t standardPrecision(std::string_view spec) {
   return precision < kLimit ? precision : kLimit;
 }
 
+bool onlyZeros(std::string_view spec) {
+  for (char c : spec)
+    if (c != '0') return false;
+  return true;
+}
+
 void appendInteger(std::string& out, const FormatArg& arg, std::string_view spec) {
   if (spec.empty()) {
     appendZeroPadded(out, arg, 0);
+  } else if (onlyZeros(spec)) {
+    // The clock's "00" and "000": every placeholder a padding zero, which is plain zero padding.
+    appendZeroPadded(out, arg, spec.size());
   } else if (isStandardSpec(spec)) {
     const bool decimal = spec[0] == 'D' || spec[0] == 'd';
     appendZeroPadded(out, arg, decimal ? standardPrecision(spec) : 0);
@@ -177,6 +186,7 @@ void appendItem(std::string& out, const FormatItem& item, const FormatArg& arg) 
     out.append(arg.text());
   else
     appendInteger(out, arg, item.spec);
+  if (item.width == 0) return;
 
   const std::size_t length = countCodePoints(std::string_view(out).substr(start));
   if (length >= item.width) return;
