@@ -42,12 +42,12 @@ void eachDepthFirst(const std::vector<GameObject*>& level, const Visit& visit) {
 }  // namespace
 
 World::World(Engine& engine) : engine_(&engine) {
-  for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_}) list->reserve(1024);
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_}) list->reserve(1024);
 }
 
 World::~World() {
   // Tear down without callbacks into a half-destroyed engine.
-  for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_}) list->clear();
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_}) list->clear();
   roots_.clear();
   objects_.clear();
 }
@@ -85,7 +85,7 @@ void World::collectDestroyed() {
   for (auto& o : objects_)
     if (o->destroyed())
       for (auto& c : o->components_) c->onDestroy();
-  for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_})
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_})
     list->erase(std::remove_if(list->begin(), list->end(), [](Behaviour* b) { return b->gameObject().destroyed(); }),
                 list->end());
   roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](GameObject* o) { return o->destroyed(); }),
@@ -153,7 +153,6 @@ void World::wake(GameObject& o) {
 
 void World::registerBehaviour(Behaviour& b) {
   activationChanged();
-  behaviours_.push_back(&b);
   unstarted_.push_back(&b);
   if (b.frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(&b);
   if (b.frameHooks_ & kUpdateHook) updaters_.push_back(&b);

@@ -54,11 +54,9 @@ class World {
   void endBuild(const std::vector<GameObject*>& newRoots);
   bool activates() const { return building_ == 0; }
 
-  // Scripts in the order their components were attached.
-  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
-  // Those whose type overrides the hook, in the same order.
+  // Scripts whose type overrides the hook, in the order their components were attached.
   const std::vector<Behaviour*>& behavioursWith(FrameHook hook) const;
-  // Those not started yet, in the same order; Engine drops the ones it starts.
+  // Scripts not started yet, in the same order; Engine drops the ones it starts.
   std::vector<Behaviour*>& unstartedBehaviours() { return unstarted_; }
 
   // Changes whenever an object is made, moved to another parent or deleted, or gets a
@@ -84,7 +82,6 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> kept_;
-  std::vector<Behaviour*> behaviours_;
   std::vector<Behaviour*> fixedUpdaters_;
   std::vector<Behaviour*> updaters_;
   std::vector<Behaviour*> lateUpdaters_;
