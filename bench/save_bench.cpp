@@ -1,7 +1,9 @@
 // Save and load of a full championship (14 pilots, 8 tracks), in memory and through
 // the save file, beside the same operations by Mono's BinaryFormatter measured in the
 // same run by the C# peer. Counters: mono_us is Mono's time per operation, x_vs_mono
-// how many times faster ours is.
+// how many times faster ours is. Target: at least 20 times Mono's speed for the save
+// and the load in memory; the file operations wait for the disk (fsync) on both sides
+// and are shown for scale only.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -82,6 +84,9 @@ void compareWithMono(benchmark::State& state, const MonoFigures& mono, const std
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  benchmark::AddCustomContext("target",
+                              "SaveInMemory and LoadInMemory at least 20x Mono; the file operations are disk-bound "
+                              "(fsync) and shown for scale");
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("airrace-save-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

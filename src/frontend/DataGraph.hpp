@@ -6,11 +6,6 @@
 
 namespace frontend {
 
-// The object graph BinaryFormatter makes of a Data record: Data and Pilotos in the
-// game's library, the dictionaries as .NET's generic Dictionary serialises itself
-// (Version, Comparer, HashSize and, when it holds entries, KeyValuePairs).
-plat::nrbf::Graph toGraph(const Data& data);
-
 // Reads a Data record back from a graph that .NET or Mono wrote, whatever the
 // library names, dictionaries in file order. Refuses a root that is not a Data
 // record and any member that is missing or of the wrong kind; nulls are kept.

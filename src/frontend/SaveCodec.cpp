@@ -1,14 +1,19 @@
 #include "frontend/SaveCodec.hpp"
 
 #include "frontend/DataGraph.hpp"
+#include "frontend/SaveReader.hpp"
 #include "frontend/SaveRules.hpp"
+#include "frontend/SaveWriter.hpp"
 #include "platform/save/Decoder.hpp"
 
 namespace frontend {
 
-plat::nrbf::EncodeResult encodeSave(const Data& data) { return plat::nrbf::encode(toGraph(data)); }
+plat::nrbf::EncodeResult encodeSave(const Data& data) { return writeSave(data); }
 
 DataResult decodeRecord(std::span<const std::uint8_t> bytes) {
+  // The files the game and Mono write take the direct way; anything else, and every
+  // refusal with its reason, the general one.
+  if (std::optional<Data> known = readKnownLayout(bytes)) return {std::move(*known), {}};
   plat::nrbf::DecodeResult decoded = plat::nrbf::decode(bytes);
   if (!decoded.graph) return DataResult::refused(decoded.error.message());
   return fromGraph(*decoded.graph);

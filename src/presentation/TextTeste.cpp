@@ -1,6 +1,5 @@
 #include "presentation/TextTeste.hpp"
 
-#include "platform/app/Format.hpp"
 #include "platform/ui/Text.hpp"
 #include "state/GameState.hpp"
 
@@ -21,23 +20,21 @@ void TextTeste::update() {
   const auto& a = state::shared().AviaoMovimento;
   if (a.gameOver) return;
   if (Score != nullptr) {
-    plat::formatCompositeInto(relogio_, "Time : {0:00}:{1:00}.{2:000} ms",
-                              {a.min, a.sec, static_cast<std::int32_t>(a.mil)});
+    relogioFormato_.formatInto(relogio_, {a.min, a.sec, static_cast<std::int32_t>(a.mil)});
     if (Score->text != relogio_) Score->text = relogio_;
   }
   if (penalty != nullptr) {
-    if (a.ponto == 0) {
-      penalty->text = "No Time Penalty";
-      penalty->colour = kPreto;
-    } else if (a.ponto > 0) {
-      plat::formatCompositeInto(relogio_, "Time Penalty: {0}s", {a.ponto});
-      penalty->text = relogio_;
-      penalty->colour = kVermelho;
-    } else {
-      plat::formatCompositeInto(relogio_, "Time Bonus: {0}s", {-a.ponto});
-      penalty->text = relogio_;
-      penalty->colour = kVerde;
+    if (pontoMostrado_ != a.ponto) {
+      pontoMostrado_ = a.ponto;
+      if (a.ponto == 0)
+        penalidade_ = "No Time Penalty";
+      else if (a.ponto > 0)
+        penalidadeFormato_.formatInto(penalidade_, {a.ponto});
+      else
+        bonusFormato_.formatInto(penalidade_, {-a.ponto});
     }
+    if (penalty->text != penalidade_) penalty->text = penalidade_;
+    penalty->colour = a.ponto == 0 ? kPreto : a.ponto > 0 ? kVermelho : kVerde;
   }
   if (a.penalidade1) startSequence(Penalidade(height));
   if (a.penalidade2) startSequence(Penalidade(lane));

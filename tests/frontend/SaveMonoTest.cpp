@@ -2,13 +2,17 @@
 // by Mono, Mono's files read by us, every member compared.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "SaveFixtures.hpp"
+#include "frontend/DataGraph.hpp"
 #include "frontend/DataJson.hpp"
 #include "frontend/SaveCodec.hpp"
 #include "frontend/SaveFile.hpp"
+#include "frontend/SaveReader.hpp"
+#include "platform/save/Decoder.hpp"
 #include "state/GameState.hpp"
 
 namespace {
@@ -95,6 +99,25 @@ TEST_F(SaveMonoTest, WeReadWhatMonoWritesFromItsOwnRecords) {
     frontend::DataResult ours = frontend::decodeRecord(savetest::readBytes(path));
     ASSERT_TRUE(ours.data) << kind << ": " << ours.error;
     EXPECT_EQ(frontend::toJson(*ours.data), monoReads(path)) << kind;
+  }
+}
+
+TEST_F(SaveMonoTest, MonosFilesTakeTheDirectWay) {
+  std::vector<std::string> files;
+  for (const char* kind : {"championship", "nulls", "empty"}) {
+    files.push_back(dir_.file(std::string(kind) + ".dat"));
+    peer(std::string("sample ") + kind + " " + savetest::shellQuoted(files.back()));
+  }
+  writeOurs(savetest::fullChampionship(), dir_.file("ours.dat"));
+  files.push_back(dir_.file("copy.dat"));
+  peer("copy " + savetest::shellQuoted(dir_.file("ours.dat")) + " " + savetest::shellQuoted(files.back()));
+  for (const std::string& path : files) {
+    const std::vector<std::uint8_t> bytes = savetest::readBytes(path);
+    const std::optional<Data> direct = frontend::readKnownLayout(bytes);
+    ASSERT_TRUE(direct) << path;
+    plat::nrbf::DecodeResult decoded = plat::nrbf::decode(bytes);
+    ASSERT_TRUE(decoded.graph) << path;
+    EXPECT_EQ(*direct, *frontend::fromGraph(*decoded.graph).data) << path;
   }
 }
 

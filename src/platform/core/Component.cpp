@@ -1,6 +1,7 @@
 #include "platform/core/Component.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
 
 namespace plat {
 
@@ -10,6 +11,7 @@ Engine& Component::engine() const { return owner_->engine(); }
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  owner_->world().activationChanged();
   owner_->refreshComponent(*this);
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "platform/core/FrameHooks.hpp"
+
 namespace plat {
 
 class Behaviour;
@@ -42,9 +46,11 @@ class Component {
   virtual void onDestroy() {}
 
  private:
+  friend class ComponentRegistry;
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  std::uint8_t frameHooks_ = kEveryFrameHook;  // for behaviours: set by whoever knows the type
   bool enabled_ = true;
   bool awoken_ = false;
   // Whether onEnable has run without a matching onDisable.

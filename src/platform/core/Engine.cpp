@@ -1,5 +1,6 @@
 #include "platform/core/Engine.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/Behaviour.hpp"
@@ -39,13 +40,24 @@ Engine::Engine(EngineOptions options, ComponentRegistry registry)
 Engine::~Engine() = default;
 
 void Engine::runStarts() {
-  const auto& behaviours = world_.behaviours();
-  for (std::size_t i = 0; i < behaviours.size(); ++i) {
-    Behaviour* b = behaviours[i];
+  // Nothing has become ready since the last pass that found nothing new.
+  const std::uint64_t version = world_.activationVersion();
+  if (startsCheckedAt_ == version) return;
+  // Behaviours attached by a start() start in the same pass.
+  std::vector<Behaviour*>& unstarted = world_.unstartedBehaviours();
+  bool anyStarted = false;
+  for (std::size_t i = 0; i < unstarted.size(); ++i) {
+    Behaviour* b = unstarted[i];
     if (b->started_ || !b->isActiveAndEnabled()) continue;
     b->started_ = true;
+    anyStarted = true;
     b->start();
   }
+  if (anyStarted)
+    unstarted.erase(std::remove_if(unstarted.begin(), unstarted.end(), [](Behaviour* b) { return b->started_; }),
+                    unstarted.end());
+  // What the starts themselves changed is looked at in the next pass.
+  startsCheckedAt_ = world_.activationVersion() == version ? version : std::optional<std::uint64_t>();
 }
 
 void Engine::frame(double realSeconds) {
@@ -62,7 +74,7 @@ void Engine::frame(double realSeconds) {
     fixedAccumulator_ -= fixed;
     ++steps;
     time_.setInFixedStep(true);
-    eachLive(world_.behaviours(), [](Behaviour& b) { b.fixedUpdate(); });
+    eachLive(world_.behavioursWith(kFixedUpdateHook), [](Behaviour& b) { b.fixedUpdate(); });
     physics_.step(Time::kFixedDeltaTime);
     time_.setInFixedStep(false);
   }
@@ -70,9 +82,9 @@ void Engine::frame(double realSeconds) {
   if (steps == kMaxFixedStepsPerFrame && fixedAccumulator_ > fixed) fixedAccumulator_ = fixed;
 
   runStarts();
-  eachLive(world_.behaviours(), [](Behaviour& b) { b.update(); });
+  eachLive(world_.behavioursWith(kUpdateHook), [](Behaviour& b) { b.update(); });
   scheduler_.resumeWaiting();
-  eachLive(world_.behaviours(), [](Behaviour& b) { b.lateUpdate(); });
+  eachLive(world_.behavioursWith(kLateUpdateHook), [](Behaviour& b) { b.lateUpdate(); });
   rewardedVideo().advance(time_.unscaledDeltaTime());
   animation_.evaluate(time_);
   audio_.update(realSeconds);

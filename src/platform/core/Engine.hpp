@@ -105,6 +105,7 @@ class Engine {
 
  private:
   void runStarts();
+  std::optional<std::uint64_t> startsCheckedAt_;  // the world's activation version then
 
   SequencePool sequencePool_;
   Time time_;

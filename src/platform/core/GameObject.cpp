@@ -24,6 +24,7 @@ void GameObject::refreshHierarchy() {
   const bool now = activeSelf_ && !destroyed_ && (parent_ == nullptr || parent_->activeInHierarchy_);
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
+    world_->activationChanged();
     for (auto& c : components_) refreshComponent(*c);
   }
   // Children are visited even when this object's state did not change, so that a
@@ -53,6 +54,7 @@ void GameObject::refreshComponent(Component& c) {
 
 void GameObject::setParent(GameObject* parent) {
   if (parent == parent_ || parent == this) return;
+  world_->structureChanged();
   if (parent_ != nullptr) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -74,6 +76,7 @@ std::string GameObject::path() const {
 }
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
+  world_->structureChanged();
   component->owner_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));

@@ -63,6 +63,7 @@ class GameObject {
   template <typename T, typename... Args>
   T& addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->frameHooks_ = frameHooksOf<T>();
     T& ref = *c;
     attach(std::move(c));
     return ref;

@@ -41,22 +41,26 @@ void eachDepthFirst(const std::vector<GameObject*>& level, const Visit& visit) {
 }
 }  // namespace
 
-World::World(Engine& engine) : engine_(&engine) { behaviours_.reserve(1024); }
+World::World(Engine& engine) : engine_(&engine) {
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_}) list->reserve(1024);
+}
 
 World::~World() {
   // Tear down without callbacks into a half-destroyed engine.
-  behaviours_.clear();
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_}) list->clear();
   roots_.clear();
   objects_.clear();
 }
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
+  structureChanged();
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
   if (parent != nullptr) {
     o.parent_ = parent;
     parent->children_.push_back(&o);
     o.activeInHierarchy_ = parent->activeInHierarchy_;
+    activationChanged();
   } else {
     roots_.push_back(&o);
   }
@@ -77,12 +81,13 @@ void World::flushDestroyed() {
 }
 
 void World::collectDestroyed() {
+  structureChanged();
   for (auto& o : objects_)
     if (o->destroyed())
       for (auto& c : o->components_) c->onDestroy();
-  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                   [](Behaviour* b) { return b->gameObject().destroyed(); }),
-                    behaviours_.end());
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_})
+    list->erase(std::remove_if(list->begin(), list->end(), [](Behaviour* b) { return b->gameObject().destroyed(); }),
+                list->end());
   roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](GameObject* o) { return o->destroyed(); }),
                roots_.end());
   kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [](GameObject* o) { return o->destroyed(); }), kept_.end());
@@ -146,7 +151,18 @@ void World::wake(GameObject& o) {
   for (auto& c : o.components_) o.refreshComponent(*c);
 }
 
-void World::registerBehaviour(Behaviour& b) { behaviours_.push_back(&b); }
+void World::registerBehaviour(Behaviour& b) {
+  activationChanged();
+  unstarted_.push_back(&b);
+  if (b.frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(&b);
+  if (b.frameHooks_ & kUpdateHook) updaters_.push_back(&b);
+  if (b.frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(&b);
+}
+
+const std::vector<Behaviour*>& World::behavioursWith(FrameHook hook) const {
+  if (hook == kFixedUpdateHook) return fixedUpdaters_;
+  return hook == kUpdateHook ? updaters_ : lateUpdaters_;
+}
 
 void World::behaviourDeactivated(Behaviour& b) { engine_->scheduler().stop(b, nullptr); }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/FrameHooks.hpp"
 
 namespace plat {
 
@@ -51,10 +54,21 @@ class World {
   void endBuild(const std::vector<GameObject*>& newRoots);
   bool activates() const { return building_ == 0; }
 
-  // Scripts in the order their components were attached.
-  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  // Scripts whose type overrides the hook, in the order their components were attached.
+  const std::vector<Behaviour*>& behavioursWith(FrameHook hook) const;
+  // Scripts not started yet, in the same order; Engine drops the ones it starts.
+  std::vector<Behaviour*>& unstartedBehaviours() { return unstarted_; }
+
+  // Changes whenever an object is made, moved to another parent or deleted, or gets a
+  // component: caches of a subtree's shape are still good while it stays the same.
+  std::uint64_t structureVersion() const { return structureVersion_; }
+  // Changes whenever an object's state in the hierarchy or a component's enabled flag
+  // changes, or a script is attached: until then no script can have become ready to start.
+  std::uint64_t activationVersion() const { return activationVersion_; }
 
   // Bookkeeping called by GameObject.
+  void structureChanged() { ++structureVersion_; }
+  void activationChanged() { ++activationVersion_; }
   void registerBehaviour(Behaviour& b);
   void behaviourDeactivated(Behaviour& b);
   void addRoot(GameObject& o);
@@ -68,7 +82,12 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> kept_;
-  std::vector<Behaviour*> behaviours_;
+  std::vector<Behaviour*> fixedUpdaters_;
+  std::vector<Behaviour*> updaters_;
+  std::vector<Behaviour*> lateUpdaters_;
+  std::vector<Behaviour*> unstarted_;
+  std::uint64_t structureVersion_ = 0;
+  std::uint64_t activationVersion_ = 0;
   bool pendingDestroy_ = false;
   int building_ = 0;
 };

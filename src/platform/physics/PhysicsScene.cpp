@@ -107,8 +107,7 @@ void PhysicsScene::step(float dt) {
   for (RigidBody* b : bodies_) {
     const std::uint64_t v = b->transform().version();
     if (v == b->syncedVersion_) continue;
-    world_.setPosition(b->body_, b->transform().position());
-    world_.setRotation(b->body_, b->transform().rotation());
+    world_.setPose(b->body_, Pose{b->transform().position(), b->transform().rotation()});
   }
   world_.step(dt);
   for (RigidBody* b : bodies_) {

@@ -170,6 +170,15 @@ void PhysicsWorld::setRotation(BodyId id, const glm::quat& rotation) {
   b->body->setCenterOfMassTransform(t);
 }
 
+void PhysicsWorld::setPose(BodyId id, const Pose& pose) {
+  BodySlot* b = bodies_.find(id);
+  if (b == nullptr) return;
+  btTransform t = b->body->getWorldTransform();
+  t.setOrigin(toBullet(pose.position));
+  t.setRotation(toBullet(pose.rotation));
+  b->body->setCenterOfMassTransform(t);
+}
+
 Pose PhysicsWorld::pose(BodyId id) const {
   const BodySlot* b = bodies_.find(id);
   return b != nullptr ? fromBullet(b->body->getWorldTransform()) : Pose{};

@@ -52,6 +52,8 @@ class PhysicsWorld {
   // step: the volumes it sweeps through on the way see it enter and leave.
   void setPosition(BodyId body, const glm::vec3& position);
   void setRotation(BodyId body, const glm::quat& rotation);
+  // Both at once, as setPosition then setRotation would.
+  void setPose(BodyId body, const Pose& pose);
   Pose pose(BodyId body) const;
   // A force that acts over the next step only.
   void addForce(BodyId body, const glm::vec3& force);

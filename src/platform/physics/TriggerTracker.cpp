@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 
 #include "platform/physics/ConvexContact.hpp"
 
@@ -14,6 +15,22 @@ bool boundsOverlap(const ColliderSlot& a, const ColliderSlot& b) {
     if (a.boundsMin[axis] > b.boundsMax[axis] + kContactSlop) return false;
     if (b.boundsMin[axis] > a.boundsMax[axis] + kContactSlop) return false;
   }
+  return true;
+}
+
+// A box volume along the world axes that holds a mover's whole bounds at its end
+// pose holds the mover: the exact test could only say so too, at far more cost, and
+// a mover spends most of a race inside the course's large volumes.
+bool surelyInside(const ColliderSlot& mover, const ColliderSlot& volume) {
+  if (volume.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  if (!(volume.current.getBasis() == btMatrix3x3::getIdentity())) return false;
+  const btVector3 half = static_cast<const btBoxShape&>(*volume.shape).getHalfExtentsWithMargin();
+  const btVector3& centre = volume.current.getOrigin();
+  btVector3 low;
+  btVector3 high;
+  mover.shape->getAabb(mover.current, low, high);
+  for (int axis = 0; axis < 3; ++axis)
+    if (low[axis] < centre[axis] - half[axis] || high[axis] > centre[axis] + half[axis]) return false;
   return true;
 }
 
@@ -69,7 +86,8 @@ void TriggerTracker::collectFor(ColliderSlots& colliders, std::uint32_t moverInd
 
 bool TriggerTracker::judge(ColliderId moverId, const ColliderSlot& mover, ColliderId volumeId,
                            const ColliderSlot& volume, bool wasInside) {
-  const bool isInside = shapesTouch(*mover.shape, mover.current, *volume.shape, volume.current);
+  const bool isInside =
+      surelyInside(mover, volume) || shapesTouch(*mover.shape, mover.current, *volume.shape, volume.current);
   if (wasInside && isInside) return true;
 
   const ShapeMotion moverForward{mover.shape.get(), mover.previous, mover.current};

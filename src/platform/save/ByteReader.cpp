@@ -84,7 +84,9 @@ std::span<const std::uint8_t> ByteReader::take(std::size_t n) {
   return out;
 }
 
-std::string ByteReader::lengthPrefixedString() {
+std::string ByteReader::lengthPrefixedString() { return std::string(lengthPrefixedView()); }
+
+std::string_view ByteReader::lengthPrefixedView() {
   const std::size_t at = pos_;
   std::uint32_t length = 0;
   if (!failed_ && pos_ < bytes_.size() && bytes_[pos_] < 0x80)
@@ -101,7 +103,7 @@ std::string ByteReader::lengthPrefixedString() {
     fail(at, "string is not valid UTF-8");
     return {};
   }
-  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 std::uint32_t ByteReader::longLength(std::size_t at) {

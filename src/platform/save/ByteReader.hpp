@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace plat::nrbf {
 
@@ -34,6 +35,8 @@ class ByteReader {
 
   // The format's LengthPrefixedString: a 7-bit encoded length, then UTF-8.
   std::string lengthPrefixedString();
+  // The same, as a view into the input: empty once reading has failed.
+  std::string_view lengthPrefixedView();
   // One character in UTF-8, as the format writes a Char.
   char32_t utf8Char();
 

@@ -155,7 +155,11 @@ class ComponentRegistry {
   Builder<T> add(std::string name) {
     auto type = std::make_unique<ComponentType>();
     type->name = std::move(name);
-    type->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    type->create = [] {
+      auto c = std::make_unique<T>();
+      c->frameHooks_ = frameHooksOf<T>();
+      return std::unique_ptr<Component>(std::move(c));
+    };
     type->findOn = [](const GameObject& o) -> Component* { return o.getComponent<T>(); };
     type->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     type->handlesPointer = overridesPointerHooks<T>();

@@ -1,6 +1,9 @@
 #include "platform/ui/CanvasTree.hpp"
 
+#include <cstring>
+
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/World.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -21,6 +24,10 @@ bool CanvasTree::matches(const GameObject& object, std::size_t& index) const {
 }
 
 void CanvasTree::sync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes) {
+  const std::uint64_t version = root.world().structureVersion();
+  if (syncedRoot_ == &root && syncedVersion_ == version) return;
+  syncedRoot_ = &root;
+  syncedVersion_ = version;
   std::size_t index = 0;
   if (matches(root, index) && index == nodes_.size()) return;
   nodes_.clear();
@@ -68,7 +75,7 @@ void CanvasTree::syncControls() {
   eachLiveControl([](UiControl& c) { c.syncVisuals(); });
 }
 
-void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>& draw,
+void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw,
                         std::vector<RaycastEntry>& hits) {
   for (std::size_t i = 0; i < nodes_.size();) {
     Node& n = nodes_[i];
@@ -78,22 +85,37 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawIte
     }
     if (n.parent < 0) {
       // The canvas itself covers the screen, whatever its own layout says.
-      n.placement = Placement{glm::vec2(0.0f), glm::vec2(scale), Rect{glm::vec2(0.0f), screenSize / scale}};
-    } else if (n.rect != nullptr) {
-      const glm::vec3& s = n.object->transform().localScale();
-      n.placement = n.rect->place(node(n.parent).placement, glm::vec2(s.x, s.y));
+      settle(n, Placement{glm::vec2(0.0f), glm::vec2(scale), Rect{glm::vec2(0.0f), screenSize / scale}});
     } else {
-      n.placement = node(n.parent).placement;
+      const Node& parent = node(n.parent);
+      LayoutInputs in;
+      if (n.rect != nullptr) {
+        const glm::vec3& s = n.object->transform().localScale();
+        in = {n.rect->anchorMin, n.rect->anchorMax, n.rect->pivot, n.rect->anchoredPosition, n.rect->sizeDelta,
+              glm::vec2(s.x, s.y)};
+      }
+      if (n.placementVersion == 0 || n.parentVersionUsed != parent.placementVersion ||
+          std::memcmp(&in, &n.inputs, sizeof in) != 0) {
+        n.inputs = in;
+        n.parentVersionUsed = parent.placementVersion;
+        settle(n, n.rect != nullptr ? n.rect->place(parent.placement, in.localScale) : parent.placement);
+      }
     }
     if (n.rect != nullptr) n.rect->placement_ = n.placement;
     for (std::uint32_t g = 0; g < n.graphicCount; ++g) {
       const Graphic* graphic = graphics_[n.firstGraphic + g];
       if (!graphic->enabled()) continue;
-      if (graphic->shown()) graphic->appendDrawItems(n.placement, draw);
+      if (draw != nullptr && graphic->shown()) graphic->appendDrawItems(n.placement, *draw);
       if (graphic->raycastTarget) hits.push_back({n.placement.screenRect(), {this, static_cast<std::int32_t>(i)}});
     }
     ++i;
   }
+}
+
+void CanvasTree::settle(Node& n, const Placement& placement) {
+  if (n.placementVersion != 0 && std::memcmp(&placement, &n.placement, sizeof placement) == 0) return;
+  n.placement = placement;
+  n.placementVersion = ++placements_;
 }
 
 bool CanvasTree::hasLiveHandler(const Node& n) const {

@@ -28,6 +28,16 @@ struct PointerEvent;
 // out and lists what to draw, without touching the heap.
 class CanvasTree {
  public:
+  // What an element's placement is made of besides its parent's, compared bit for bit.
+  struct LayoutInputs {
+    glm::vec2 anchorMin{0.0f};
+    glm::vec2 anchorMax{0.0f};
+    glm::vec2 pivot{0.0f};
+    glm::vec2 anchoredPosition{0.0f};
+    glm::vec2 sizeDelta{0.0f};
+    glm::vec2 localScale{0.0f};
+  };
+
   struct Node {
     GameObject* object = nullptr;
     std::shared_ptr<const bool> alive;
@@ -43,6 +53,11 @@ class CanvasTree {
     std::uint32_t firstHandler = 0;
     std::uint32_t handlerCount = 0;
     Placement placement;
+    // The placement is worked out again only when its inputs or the parent's placement
+    // changed: versions count the changes of each node's placement.
+    LayoutInputs inputs;
+    std::uint64_t placementVersion = 0;  // 0: never placed
+    std::uint64_t parentVersionUsed = 0;
   };
 
   // Brings the cache in line with root's subtree. handlerTypes: the registered
@@ -54,8 +69,8 @@ class CanvasTree {
   // Lets each live control show its state.
   void syncControls();
   // Lays the subtree out over a screen of screenSize pixels at scale pixels per
-  // unit, and appends its drawn items and raycast targets.
-  void layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>& draw, std::vector<RaycastEntry>& hits);
+  // unit, and appends its raycast targets and, unless draw is null, its drawn items.
+  void layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw, std::vector<RaycastEntry>& hits);
 
   // The nearest element from node up (node included) with a live pointer handler, or -1.
   std::int32_t handlerFor(std::int32_t node) const;
@@ -89,6 +104,8 @@ class CanvasTree {
   bool matches(const GameObject& object, std::size_t& index) const;
   void add(GameObject& object, std::int32_t parent, const std::vector<const ComponentType*>& handlerTypes);
   bool hasLiveHandler(const Node& n) const;
+  // Takes a newly worked-out placement, counting it as a change only when it differs.
+  void settle(Node& n, const Placement& placement);
   template <typename Send, typename Notify>
   void send(std::int32_t node, const Send& toControl, const Notify& toBehaviour);
 
@@ -96,7 +113,12 @@ class CanvasTree {
   std::vector<Graphic*> graphics_;
   std::vector<UiControl*> controls_;
   std::vector<Behaviour*> handlers_;
+  // The world's structure when the cache was last found to match: until it changes,
+  // the hierarchy need not be walked again.
+  const GameObject* syncedRoot_ = nullptr;
+  std::uint64_t syncedVersion_ = 0;
   std::uint64_t rebuilds_ = 0;
+  std::uint64_t placements_ = 0;
 };
 
 }  // namespace plat

@@ -31,7 +31,7 @@ void UiSystem::removeCanvas(Canvas& canvas) {
   hits_.clear();
 }
 
-void UiSystem::pass(glm::ivec2 screenSize) {
+void UiSystem::pass(glm::ivec2 screenSize, bool listDrawItems) {
   drawItems_.clear();
   hits_.clear();
   std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
@@ -44,18 +44,21 @@ void UiSystem::pass(glm::ivec2 screenSize) {
   for (Canvas* c : canvases_)
     if (c->gameObject().parent() == nullptr) c->tree().syncControls();
   for (Canvas* c : canvases_)
-    if (c->gameObject().parent() == nullptr) c->tree().layout(screen, c->scaleFactor(screen), drawItems_, hits_);
+    if (c->gameObject().parent() == nullptr)
+      c->tree().layout(screen, c->scaleFactor(screen), listDrawItems ? &drawItems_ : nullptr, hits_);
 }
 
 void UiSystem::inputPhase(Input& input, glm::ivec2 screenSize) {
-  pass(screenSize);
+  // Routing needs the layout and the raycast targets only; the renderer's own pass
+  // lists what to draw.
+  pass(screenSize, false);
   router_.route(input, *this);
   for (Canvas* c : canvases_)
     if (c->gameObject().parent() == nullptr) c->tree().eachLiveControl([&](UiControl& control) { control.readInput(input); });
 }
 
 const std::vector<UiDrawItem>& UiSystem::buildDrawList(glm::ivec2 screenSize) {
-  pass(screenSize);
+  pass(screenSize, true);
   return drawItems_;
 }
 

@@ -55,7 +55,7 @@ class UiSystem {
   void removeCanvas(Canvas& canvas);
 
  private:
-  void pass(glm::ivec2 screenSize);
+  void pass(glm::ivec2 screenSize, bool listDrawItems);
 
   std::vector<const ComponentType*> handlerTypes_;
   std::vector<Canvas*> canvases_;

@@ -162,3 +162,37 @@ TEST_F(LayoutTest, ACanvasOfSixtyButtonsLaysOutRoutesEachTapAndCachesItsHierarch
 }
 
 }  // namespace
+
+namespace {
+
+// Placements are worked out again only when something they depend on changed; an
+// element hidden while its parent moved, or whose grandparent scaled through a
+// parent without a layout of its own, still lands where a fresh layout puts it.
+TEST_F(LayoutTest, ElementsFollowChangesMadeWhileTheyWereHidden) {
+  plat::GameObject& parent = element("Parent", nullptr, {0, 0}, {400, 200});
+  plat::GameObject& holder = engine.world().createObject("Holder", &parent);  // no layout: the parent's rectangle
+  plat::GameObject& child = element("Child", &holder, {10, 0}, {50, 50});
+  frame();
+  const plat::Rect before = child.getComponent<plat::RectTransform>()->screenRect();
+
+  child.setActive(false);
+  parent.getComponent<plat::RectTransform>()->anchoredPosition = {100, 0};
+  frame();
+  child.setActive(true);
+  frame();
+  const plat::Rect moved = child.getComponent<plat::RectTransform>()->screenRect();
+  EXPECT_EQ(moved.min, before.min + glm::vec2(100, 0));
+  EXPECT_EQ(moved.max, before.max + glm::vec2(100, 0));
+
+  parent.transform().setLocalScale({2, 2, 1});
+  frame();
+  const plat::Rect scaled = child.getComponent<plat::RectTransform>()->screenRect();
+  EXPECT_EQ(scaled.max - scaled.min, glm::vec2(100, 100));
+
+  child.getComponent<plat::RectTransform>()->sizeDelta = {20, 20};
+  frame();
+  const plat::Rect resized = child.getComponent<plat::RectTransform>()->screenRect();
+  EXPECT_EQ(resized.max - resized.min, glm::vec2(40, 40));
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/FormatArg.hpp"
+#include "platform/app/FormatItem.hpp"
+
+namespace plat {
+
+// A composite format (see formatComposite) read once, for text rebuilt every frame:
+// formatting it gives exactly what formatComposite gives for the same format and
+// arguments, without reading the format again. The format is viewed, not copied:
+// give it a string literal.
+class CompositeFormat {
+ public:
+  explicit CompositeFormat(std::string_view format);
+
+  // Writes the text into out (its previous contents replaced), reusing its capacity.
+  void formatInto(std::string& out, std::initializer_list<FormatArg> args) const;
+
+ private:
+  struct Piece {
+    std::string_view text;                           // literal text, or the item as written
+    std::optional<format_detail::FormatItem> item;  // for an item that can be read
+    bool isItem = false;
+  };
+  std::vector<Piece> pieces_;
+};
+
+}  // namespace plat

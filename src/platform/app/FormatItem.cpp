@@ -1,0 +1,200 @@
+#include "platform/app/FormatItem.hpp"
+
+#include <cstdint>
+
+namespace plat::format_detail {
+
+namespace {
+
+// .NET refuses indexes and widths from a million up; the same bound here keeps
+// a mistyped format from asking for megabytes of padding.
+constexpr std::size_t kLimit = 1'000'000;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+void skipSpaces(std::string_view format, std::size_t& pos) {
+  while (pos < format.size() && format[pos] == ' ') ++pos;
+}
+
+// Reads the digits at pos; false when there are none or they reach kLimit.
+bool readBoundedNumber(std::string_view format, std::size_t& pos, std::size_t& value) {
+  if (pos >= format.size() || !isDigit(format[pos])) return false;
+  value = 0;
+  while (pos < format.size() && isDigit(format[pos])) {
+    value = value * 10 + static_cast<std::size_t>(format[pos] - '0');
+    if (value >= kLimit) return false;
+    ++pos;
+  }
+  return true;
+}
+
+
+
+// The decimal digits of a magnitude, most significant first.
+struct DecimalDigits {
+  char digits[20] = {};  // enough for any 64-bit magnitude
+  std::size_t count = 0;  // none for zero
+};
+
+DecimalDigits decimalDigits(std::uint64_t magnitude) {
+  DecimalDigits d;
+  for (std::uint64_t rest = magnitude; rest != 0; rest /= 10) ++d.count;
+  for (std::size_t i = d.count; i > 0; --i, magnitude /= 10) d.digits[i - 1] = static_cast<char>('0' + magnitude % 10);
+  return d;
+}
+
+void appendZeroPadded(std::string& out, const FormatArg& arg, std::size_t minDigits) {
+  const DecimalDigits d = decimalDigits(arg.magnitude());
+  if (arg.negative()) out += '-';
+  const std::size_t shown = d.count == 0 ? 1 : d.count;
+  if (minDigits > shown) out.append(minDigits - shown, '0');
+  if (d.count == 0)
+    out += '0';
+  else
+    out.append(d.digits, d.count);
+}
+
+// Calls onPlaceholder for each '0' or '#' and onLiteral for the literal text in
+// between. Quoted text and backslash escapes are literal; an unclosed quote runs
+// to the end and a trailing backslash stands for nothing.
+template <class OnPlaceholder, class OnLiteral>
+void walkCustomSpec(std::string_view spec, OnPlaceholder onPlaceholder, OnLiteral onLiteral) {
+  for (std::size_t i = 0; i < spec.size(); ++i) {
+    const char c = spec[i];
+    if (c == '0' || c == '#') {
+      onPlaceholder(c);
+    } else if (c == '\\') {
+      if (i + 1 < spec.size()) onLiteral(spec.substr(++i, 1));
+    } else if (c == '\'' || c == '"') {
+      std::size_t close = spec.find(c, i + 1);
+      if (close == kNone) close = spec.size();
+      onLiteral(spec.substr(i + 1, close - i - 1));
+      i = close;
+    } else {
+      onLiteral(spec.substr(i, 1));
+    }
+  }
+}
+
+void appendCustom(std::string& out, const FormatArg& arg, std::string_view spec) {
+  std::size_t placeholders = 0;
+  std::size_t placeholdersBeforeFirstZero = kNone;
+  walkCustomSpec(
+      spec,
+      [&](char c) {
+        if (c == '0' && placeholdersBeforeFirstZero == kNone) placeholdersBeforeFirstZero = placeholders;
+        ++placeholders;
+      },
+      [](std::string_view) {});
+  // Every placeholder from the first '0' on shows a digit, zero if need be.
+  const std::size_t minDigits = placeholdersBeforeFirstZero == kNone ? 0 : placeholders - placeholdersBeforeFirstZero;
+
+  const DecimalDigits d = decimalDigits(arg.magnitude());
+  if (arg.negative()) out += '-';
+  std::size_t remaining = placeholders;  // placeholders from this one to the last
+  walkCustomSpec(
+      spec,
+      [&](char) {
+        // Digits that have no placeholder of their own all go at the first one.
+        if (remaining == placeholders && d.count > placeholders) out.append(d.digits, d.count - placeholders);
+        if (remaining <= d.count)
+          out += d.digits[d.count - remaining];
+        else if (remaining <= minDigits)
+          out += '0';
+        --remaining;
+      },
+      [&](std::string_view literal) { out.append(literal); });
+}
+
+bool isStandardSpec(std::string_view spec) {
+  // .NET reads a letter and up to nine digits as a standard format.
+  if (spec.empty() || spec.size() > 10 || !isAsciiLetter(spec[0])) return false;
+  for (std::size_t i = 1; i < spec.size(); ++i)
+    if (!isDigit(spec[i])) return false;
+  return true;
+}
+
+std::size_t standardPrecision(std::string_view spec) {
+  std::size_t precision = 0;
+  for (std::size_t i = 1; i < spec.size(); ++i) precision = precision * 10 + static_cast<std::size_t>(spec[i] - '0');
+  return precision < kLimit ? precision : kLimit;
+}
+
+bool onlyZeros(std::string_view spec) {
+  for (char c : spec)
+    if (c != '0') return false;
+  return true;
+}
+
+void appendInteger(std::string& out, const FormatArg& arg, std::string_view spec) {
+  if (spec.empty()) {
+    appendZeroPadded(out, arg, 0);
+  } else if (onlyZeros(spec)) {
+    // The clock's "00" and "000": every placeholder a padding zero, which is plain zero padding.
+    appendZeroPadded(out, arg, spec.size());
+  } else if (isStandardSpec(spec)) {
+    const bool decimal = spec[0] == 'D' || spec[0] == 'd';
+    appendZeroPadded(out, arg, decimal ? standardPrecision(spec) : 0);
+  } else {
+    appendCustom(out, arg, spec);
+  }
+}
+
+std::size_t countCodePoints(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+}  // namespace
+
+std::optional<FormatItem> parseItem(std::string_view format, std::size_t open) {
+  FormatItem item;
+  std::size_t pos = open + 1;
+  if (!readBoundedNumber(format, pos, item.index)) return std::nullopt;
+  skipSpaces(format, pos);
+  if (pos < format.size() && format[pos] == ',') {
+    ++pos;
+    skipSpaces(format, pos);
+    item.leftAligned = pos < format.size() && format[pos] == '-';
+    if (item.leftAligned) ++pos;
+    if (!readBoundedNumber(format, pos, item.width)) return std::nullopt;
+    skipSpaces(format, pos);
+  }
+  if (pos < format.size() && format[pos] == ':') {
+    const std::size_t close = format.find_first_of("{}", pos + 1);
+    if (close == kNone || format[close] == '{') return std::nullopt;
+    item.spec = format.substr(pos + 1, close - pos - 1);
+    pos = close;
+  }
+  if (pos >= format.size() || format[pos] != '}') return std::nullopt;
+  item.end = pos + 1;
+  return item;
+}
+
+std::size_t malformedItemEnd(std::string_view format, std::size_t open) {
+  const std::size_t next = format.find_first_of("{}", open + 1);
+  if (next == kNone) return format.size();
+  return format[next] == '}' ? next + 1 : next;
+}
+
+void appendItem(std::string& out, const FormatItem& item, const FormatArg& arg) {
+  const std::size_t start = out.size();
+  if (arg.isText())
+    out.append(arg.text());
+  else
+    appendInteger(out, arg, item.spec);
+  if (item.width == 0) return;
+
+  const std::size_t length = countCodePoints(std::string_view(out).substr(start));
+  if (length >= item.width) return;
+  const std::size_t fill = item.width - length;
+  if (item.leftAligned)
+    out.append(fill, ' ');
+  else
+    out.insert(start, fill, ' ');
+}
+
+}  // namespace plat::format_detail

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/app/CompositeFormat.hpp"
+#include "platform/app/Format.hpp"
+
+namespace {
+
+// A format read beforehand prints what formatting at once prints, item kinds,
+// malformed items and missing arguments included, and reuses its output.
+TEST(CompositeFormatTest, PrintsWhatFormatCompositePrints) {
+  const std::string_view formats[] = {
+      "Time : {0:00}:{1:00}.{2:000} ms",
+      "Time Penalty: {0}s",
+      "{0,5}|{1,-4}|{0:D4}|{1:x}",
+      "{{literal}} and }} and {{{0}}}",
+      "{0:'quoted'#0\\#}",
+      "missing {3} argument and {1}",
+      "unclosed {0",
+      "bad {a} index, lone } brace, {0:sp{ec}",
+      "{1000000} too big",
+      "",
+      "no items at all",
+  };
+  std::string reused = "previous contents";
+  for (std::string_view format : formats) {
+    const plat::CompositeFormat read(format);
+    for (std::initializer_list<plat::FormatArg> args : {std::initializer_list<plat::FormatArg>{7, -42},
+                                                         std::initializer_list<plat::FormatArg>{"Zé", 1234567},
+                                                         std::initializer_list<plat::FormatArg>{}}) {
+      read.formatInto(reused, args);
+      EXPECT_EQ(reused, plat::formatComposite(format, args)) << format;
+    }
+  }
+}
+
+}  // namespace
