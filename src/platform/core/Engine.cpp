@@ -98,7 +98,16 @@ void Engine::setApplicationFocus(bool focused) {
     audio_.resume();
   else
     audio_.pause();
-  eachLive(world_.behaviours(), [focused](Behaviour& b) { b.onApplicationFocus(focused); });
+  // Rare: a walk of the live objects is cheap enough, and needs no list of its own.
+  std::vector<GameObject*> pending(world_.roots().begin(), world_.roots().end());
+  while (!pending.empty()) {
+    GameObject* o = pending.back();
+    pending.pop_back();
+    if (o->destroyed() || !o->activeInHierarchy()) continue;
+    for (const auto& c : o->components())
+      if (Behaviour* b = c->asBehaviour(); b != nullptr && b->started() && b->enabled()) b->onApplicationFocus(focused);
+    pending.insert(pending.end(), o->children().begin(), o->children().end());
+  }
 }
 
 }  // namespace plat
