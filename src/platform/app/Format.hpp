@@ -21,7 +21,7 @@ namespace plat {
 // the plain number. An empty spec prints the plain number. The numeric
 // characters '.', ',', '%', the per mille sign, 'E' and the section separator
 // ';' have no numeric meaning here and are copied as literals. Text arguments
-// ignore the spec, as .NET's do.
+// ignore the format specifier, as .NET's do.
 //
 // Alignment pads with spaces to at least that many characters (UTF-8 code
 // points): right-aligned when positive, left-aligned when negative.

@@ -51,7 +51,7 @@ TEST(FormatTest, CompositeFormatsMatchDotNet) {
       {"zeros start at the first 0", formatComposite("{0:#0#}", {5}), "05"},
       {"# only where a digit is", formatComposite("{0:##}", {7}), "7"},
       {"extra digits at the first placeholder", formatComposite("{0:00-00}", {12345}), "123-45"},
-      {"colon inside the spec", formatComposite("{0:00:00}", {125}), "01:25"},
+      {"colon inside the specifier", formatComposite("{0:00:00}", {125}), "01:25"},
       {"quoted literal", formatComposite("{0:'#'0\" ms\"}", {3}), "#3 ms"},
       {"escaped literal", formatComposite("{0:\\#0}", {3}), "#3"},
       {"no placeholders", formatComposite("{0:abc}", {-9}), "-abc"},
