@@ -24,12 +24,6 @@ constexpr float kCourseEnd = kFirstGateX + kGatesPerLane * kGateSpacing;
 constexpr int kStepsPerLap = static_cast<int>(kCourseEnd / (kSpeed * kStep)) + 2;
 const btVector3 kGateHalfExtents(1.0f, 30.0f, 20.0f);
 
-void* countedAlloc(std::size_t size) {
-  bench::countAllocation();
-  return std::malloc(size);
-}
-void countedFree(void* p) { std::free(p); }
-
 class Course {
  public:
   Course() {
@@ -142,12 +136,4 @@ BENCHMARK(BM_BareBulletCourseSleepingVolumes);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Bullet allocates through its own hook, not operator new: count those too.
-  btAlignedAllocSetCustom(&countedAlloc, &countedFree);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

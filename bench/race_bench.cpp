@@ -27,12 +27,6 @@ constexpr float kSpeed = 160.0f;
 constexpr float kLapStart = 20.0f;
 constexpr float kLapEnd = 1650.0f;
 
-void* countedAlloc(std::size_t size) {
-  bench::countAllocation();
-  return std::malloc(size);
-}
-void countedFree(void* p) { std::free(p); }
-
 plat::EngineOptions courseOptions() {
   plat::EngineOptions o;
   o.assetsFolder = AIRRACE_SOURCE_ASSETS;
@@ -158,12 +152,4 @@ BENCHMARK(BM_BareBulletStepOfTheCourse);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Bullet allocates through its own hook, not operator new: count those too.
-  btAlignedAllocSetCustom(&countedAlloc, &countedFree);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();
