@@ -87,8 +87,10 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "championship {} did not end after {} frames\n", championship, frame);
       return 1;
     }
-    fmt::print("championship {}: {:.1f} s, {} frames; {}\n", championship,
-               std::chrono::duration<double>(Clock::now() - start).count(), stats.frames - framesBefore, lastStanding);
+    // The resident memory after each one shows a trend that start and end alone hide.
+    fmt::print("championship {}: {:.1f} s, {} frames, RSS {:.1f} MiB; {}\n", championship,
+               std::chrono::duration<double>(Clock::now() - start).count(), stats.frames - framesBefore,
+               static_cast<double>(soak::ResidentMemory::read().nowKiB) / 1024.0, lastStanding);
     if (championship == 1) printMemory("after the first championship", soak::ResidentMemory::read());
     std::fflush(stdout);
     driver.again();
