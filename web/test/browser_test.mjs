@@ -50,10 +50,12 @@ const state = () => page.evaluate(() => ({
 }));
 const waitForScene = (name, seconds) =>
   page.waitForFunction((n) => Module.airraceScene === n, name, { timeout: seconds * 1000, polling: 200 }).then(() => true, () => false);
+// The page's clock runs from the start of its navigation: the time to a main menu
+// whose first frame is drawn and that takes taps, download and compilation included.
 const waitForMenu = async () => {
-  const start = Date.now();
-  await page.waitForFunction(() => window.Module && Module.airraceRunning && Module.airraceScene === 'Inicio', null, { timeout: 60000 });
-  return Date.now() - start;
+  const shown = await page.waitForFunction(
+    () => window.Module && Module.airraceRunning && Module.airraceScene === 'Inicio' && performance.now(), null, { timeout: 60000 });
+  return Math.round(await shown.jsonValue());
 };
 
 try {
@@ -131,7 +133,7 @@ try {
   // A reload starts at the menu; Continue goes on with the saved championship.
   await page.evaluate(() => { Module.airraceAutopilot = false; });
   await page.reload();
-  await waitForMenu();
+  console.log(`time to the main menu after a reload: ${await waitForMenu()} ms`);
   await page.waitForTimeout(1500);
   await tap(at(330, -250));
   const continued = await page.waitForFunction(() => Module.airraceScene !== 'Inicio', null, { timeout: 30000 }).then(() => true, () => false);
