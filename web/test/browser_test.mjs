@@ -1,7 +1,8 @@
-// Flies the web build in headless Chromium on a phone's touch screen (844x390,
-// landscape): the menu comes up without console errors, a pilot is named and a
-// championship started by taps, swipes change lanes, the autopilot flies the race
-// inside the page to the results screen and through the track's rounds until the
+// Flies the web build in headless Chromium on a phone's touch screen (844x390 CSS
+// pixels, landscape, three device pixels to each as on a phone): the menu comes up
+// without console errors, a pilot is named and a championship started by taps, swipes
+// change lanes (also while a thumb holds the pitch control), the autopilot flies the
+// race inside the page to the results screen and through the track's rounds until the
 // championship is saved, and after a reload the saved championship continues.
 //
 //   node browser_test.mjs URL SCREENSHOT_FOLDER
@@ -33,7 +34,7 @@ const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--autoplay-policy=user-gesture-required'],
 });
-const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
 const page = await context.newPage();
 const problems = [];
 page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
@@ -49,10 +50,12 @@ const state = () => page.evaluate(() => ({
 }));
 const waitForScene = (name, seconds) =>
   page.waitForFunction((n) => Module.airraceScene === n, name, { timeout: seconds * 1000, polling: 200 }).then(() => true, () => false);
+// The page's clock runs from the start of its navigation: the time to a main menu
+// whose first frame is drawn and that takes taps, download and compilation included.
 const waitForMenu = async () => {
-  const start = Date.now();
-  await page.waitForFunction(() => window.Module && Module.airraceRunning && Module.airraceScene === 'Inicio', null, { timeout: 60000 });
-  return Date.now() - start;
+  const shown = await page.waitForFunction(
+    () => window.Module && Module.airraceRunning && Module.airraceScene === 'Inicio' && performance.now(), null, { timeout: 60000 });
+  return Math.round(await shown.jsonValue());
 };
 
 try {
@@ -74,27 +77,38 @@ try {
   await page.screenshot({ path: `${artifacts}/standings.png` });
   await tap({ x: viewport.width - 104, y: viewport.height - 34 });
   check('Continue opens the race', await waitForScene('AirRace', 30));
-  await page.screenshot({ path: `${artifacts}/race.png` });
 
-  // Swipes, both ways; steering opens once the start's countdown is over, so they are
-  // tried for a while. (With a finger on the pitch control the game reads the first
-  // finger for a swipe's end, as its rules say, so these swipes come alone.)
-  const before = (await state()).planeZ;
-  let changed = false;
-  for (let attempt = 0; attempt < 16 && !changed; attempt++) {
-    const dx = attempt % 2 === 0 ? -260 : 260;
-    // Below the race texts, which would take the finger themselves.
-    const from = { x: 560, y: 270 };
-    await touches('touchStart', [from]);
+  // Swipes, both ways: right to the lane at z = 0, then left back to z = 250 while
+  // the other thumb holds the pitch control. Steering opens once the start's countdown
+  // is over, so the first swipe is tried for a while. The swipes start where no other
+  // element would take the finger: the first race's tutorial panel covers the middle
+  // of the screen until "Let's fly!" is tapped, the race texts run across above it,
+  // the pitch control sits bottom left and the swipe hint bottom right.
+  const planeNear = (z) => page.waitForFunction((target) => Math.abs(Module.airracePlaneZ - target) < 1, z,
+    { timeout: 5000, polling: 100 }).then(() => true, () => false);
+  const swipe = async (from, dx, held = []) => {
+    const others = held.map((p, i) => ({ ...p, id: i + 1 }));
+    await touches('touchStart', [...others, { ...from, id: 0 }]);
     for (let i = 1; i <= 6; i++) {
-      await touches('touchMove', [{ ...from, x: from.x + (dx * i) / 6 }]);
+      await touches('touchMove', [...others, { ...from, x: from.x + (dx * i) / 6, id: 0 }]);
       await page.waitForTimeout(16);
     }
-    await touches('touchEnd', []);
-    await page.waitForTimeout(1500);
-    changed = Math.abs((await state()).planeZ - before) > 100;
+    await touches('touchEnd', others);
+  };
+  let right = false;
+  for (let attempt = 0; attempt < 16 && !right; attempt++) {
+    await swipe({ x: 60, y: 60 }, 260);
+    right = await planeNear(0);
   }
-  check('a swipe changes lanes', changed, `z stayed near ${before}`);
+  check('a swipe to the right changes to the right lane', right, JSON.stringify(await state()));
+  // The pitch control's middle, bottom-left anchored: a thumb that rests there pitches nothing.
+  const pitch = { x: (40 + 75) * scale, y: viewport.height - (40 + 160) * scale };
+  await touches('touchStart', [{ ...pitch, id: 1 }]);
+  await swipe({ x: 790, y: 270 }, -260, [pitch]);
+  const left = await planeNear(250);
+  await touches('touchEnd', []);
+  check('a swipe to the left while holding the pitch control changes back', left, JSON.stringify(await state()));
+  await page.screenshot({ path: `${artifacts}/race.png` });
 
   // The autopilot flies the rest of the race and taps continue.
   await page.evaluate(() => { Module.airraceAutopilot = true; });
@@ -119,7 +133,7 @@ try {
   // A reload starts at the menu; Continue goes on with the saved championship.
   await page.evaluate(() => { Module.airraceAutopilot = false; });
   await page.reload();
-  await waitForMenu();
+  console.log(`time to the main menu after a reload: ${await waitForMenu()} ms`);
   await page.waitForTimeout(1500);
   await tap(at(330, -250));
   const continued = await page.waitForFunction(() => Module.airraceScene !== 'Inicio', null, { timeout: 30000 }).then(() => true, () => false);
