@@ -4,9 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "autopilot/Autopilot.hpp"
 #include "game/Game.hpp"
 #include "game/NewChampionship.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/CameraView.hpp"
 #include "platform/render/Png.hpp"
+#include "platform/render/components/Camera.hpp"
 #include "platform/render/Window.hpp"
 #include "state/GameState.hpp"
 #include "support/TempFolder.hpp"
@@ -22,7 +26,9 @@ class GameScreensTest : public ::testing::Test {
   }
   ~GameScreensTest() override { state::resetToProgramStart(); }
 
-  plat::gfx::Image shoot(const std::string& scene, int frames) {
+  // The scene after some frames; `look` sees the game as the last frame left it.
+  plat::gfx::Image shoot(const std::string& scene, int frames, const std::function<void(plat::Engine&)>& beforeEachFrame = {},
+                         const std::function<void(plat::Engine&)>& look = {}) {
     if (scene != "Inicio") game::startNewChampionship("Joana Conceição", "PlayerF");
     plat::EngineOptions o;
     o.assetsFolder = AIRRACE_SOURCE_ASSETS;
@@ -34,7 +40,8 @@ class GameScreensTest : public ::testing::Test {
     settings.videoDriver = "offscreen";
     settings.vsync = false;
     const auto file = temp.path() / (scene + ".png");
-    EXPECT_TRUE(g.screenshot(file, frames, settings)) << "no offscreen GL context could be made";
+    EXPECT_TRUE(g.screenshot(file, frames, settings, 1.0 / 60.0, beforeEachFrame)) << "no offscreen GL context could be made";
+    if (look) look(g.engine());
     auto image = plat::gfx::loadPng(file);
     if (!image) throw std::runtime_error("no screenshot of " + scene);
     return *image;
@@ -67,6 +74,41 @@ TEST_F(GameScreensTest, TheRaceShowsSkySeaAeroplaneAndControls) {
   EXPECT_GT(count(img, 300, 560, 680, 160, sea), 680 * 160 * 8 / 10) << "sea along the bottom";
   EXPECT_GT(count(img, 60, 380, 110, 300, light), 2000) << "the pitch control at the bottom left";
   EXPECT_GT(count(img, 400, 250, 500, 200, red), 20) << "the red and white aeroplane in the middle of the view";
+}
+
+TEST_F(GameScreensTest, TheAeroplaneReadsAsARedShapeInBothLanes) {
+  // The clean autopilot flies track 1's first two gates in the far lane, the next two in
+  // the near one; the race camera keeps its depth, so the far lane shows the aeroplane
+  // at about half the size.
+  struct Moment {
+    int frames;
+    float laneZ;
+    glm::ivec2 halfBox;  // pixels round the aeroplane's centre
+    int redPixels;
+    const char* lane;
+  };
+  for (const Moment& m : {Moment{440, 250.0f, {50, 30}, 220, "far lane"}, Moment{780, 0.0f, {90, 50}, 750, "near lane"}}) {
+    SCOPED_TRACE(m.lane);
+    state::resetToProgramStart();
+    autopilot::Autopilot pilot(autopilot::Profile::Clean);
+    glm::vec3 plane{0.0f};
+    glm::vec3 onScreen{0.0f};
+    const plat::gfx::Image img = shoot(
+        "AirRace", m.frames, [&](plat::Engine& e) { pilot.beforeFrame(e); },
+        [&](plat::Engine& e) {
+          plane = e.world().find("Aviao")->transform().position();
+          const plat::GameObject* eye = e.world().find("Main Camera");
+          const auto* lens = eye->getComponent<plat::Camera>();
+          const auto view = plat::gfx::makeCameraView(eye->transform().position(), eye->transform().rotation(),
+                                                      {lens->fieldOfView, lens->nearClip, lens->farClip}, 1280.0f / 720.0f);
+          onScreen = plat::gfx::projectToScreen(view, plane, {1280.0f, 720.0f});
+        });
+    ASSERT_NEAR(plane.z, m.laneZ, 10.0f) << "the autopilot flies another lane than this test expects";
+    const glm::ivec2 centre(static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
+    ASSERT_GT(centre.x - m.halfBox.x, 0);
+    ASSERT_LT(centre.x + m.halfBox.x, 1280);
+    EXPECT_GT(count(img, centre.x - m.halfBox.x, centre.y - m.halfBox.y, 2 * m.halfBox.x, 2 * m.halfBox.y, red), m.redPixels);
+  }
 }
 
 TEST_F(GameScreensTest, TheStandingsShowEveryPilotWithAccentedNames) {
