@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   std::string tracePath;
   bool continueSaved = false;
   int track = 1;
+  std::vector<int> windowSize{1280, 720};
 
   auto* headlessFlag = app.add_flag("--headless", headless, "Run without a window or sound card (tests, benchmarks, the autopilot)");
   app.add_option("--frames", frames, "Run this many frames, then exit (required with --headless; 120 with --screenshot)")
@@ -110,12 +112,18 @@ int main(int argc, char** argv) {
   app.add_option("--seed", seed, "Fix the random source (computer pilots' times)");
   app.add_option("--scene", scene, "Scene to start in (the others than Inicio with a new championship started)")->check(CLI::IsMember({"Inicio", "Resultados", "AirRace"}));
   app.add_option("--screenshot", screenshot,
-                 "Run --frames frames of 1/60 s in a 1280x720 window (offscreen when there is no display), "
+                 "Run --frames frames of 1/60 s in a window (offscreen when there is no display), "
                  "write the last one to this PNG file and exit")
       ->excludes(headlessFlag);
+  app.add_option("--size", windowSize, "The window's size, as WIDTHxHEIGHT (a phone in landscape: 844x390)")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(64, 8192))
+      ->capture_default_str();
   app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")
       ->check(CLI::Range(1, 8));
-  auto* autopilotOption = app.add_option("--autopilot", profileName, "With --headless: fly every race with this autopilot profile")
+  auto* autopilotOption = app.add_option("--autopilot", profileName,
+                                         "With --headless or --screenshot: fly every race with this autopilot profile")
                               ->check(CLI::IsMember(autopilot::profileNames()));
   auto* championshipOption =
       app.add_flag("--championship", championship,
@@ -144,8 +152,8 @@ int main(int argc, char** argv) {
     std::cerr << "airrace: --headless needs --frames N (or --autopilot P --championship)\n";
     return 2;
   }
-  if (!headless && (!profileName.empty() || !tracePath.empty())) {
-    std::cerr << "airrace: --autopilot and --trace go with --headless\n";
+  if (!headless && ((!profileName.empty() && (screenshot.empty() || championship)) || !tracePath.empty())) {
+    std::cerr << "airrace: --trace and --championship go with --headless, --autopilot with --headless or --screenshot\n";
     return 2;
   }
   if (!headless && screenshot.empty() && frames >= 0) {
@@ -166,11 +174,14 @@ int main(int argc, char** argv) {
                                    championship, tracks, continueSaved, tracePath);
   if (!g.boot(scene)) return 1;
   plat::gfx::WindowSettings window;
-  window.size = {1280, 720};
+  window.size = {windowSize[0], windowSize[1]};
   if (!screenshot.empty()) {
     window.resizable = false;
     window.vsync = false;
-    return g.screenshot(screenshot, frames < 0 ? 120 : frames, window) ? 0 : 1;
+    std::function<void(plat::Engine&)> flying;
+    if (auto profile = autopilot::profileNamed(profileName))
+      flying = [pilot = std::make_shared<autopilot::Autopilot>(*profile)](plat::Engine& e) { pilot->beforeFrame(e); };
+    return g.screenshot(screenshot, frames < 0 ? 120 : frames, window, kFrameSeconds, flying) ? 0 : 1;
   }
   return g.play(window) ? 0 : 1;
 }

@@ -30,7 +30,7 @@ bool Game::play(const plat::gfx::WindowSettings& settings) {
 }
 
 bool Game::screenshot(const std::filesystem::path& file, int frames, const plat::gfx::WindowSettings& settings,
-                      double frameSeconds) {
+                      double frameSeconds, const std::function<void(plat::Engine&)>& beforeEachFrame) {
   std::string error;
   auto app = plat::DesktopApp::open(engine_, settings, error);
   if (!app) {
@@ -39,6 +39,7 @@ bool Game::screenshot(const std::filesystem::path& file, int frames, const plat:
   }
   for (int i = 0; i < frames; ++i) {
     app->pumpEvents();
+    if (beforeEachFrame) beforeEachFrame(engine_);
     app->advance(frameSeconds);
     app->draw();
     if (i + 1 < frames) app->present();

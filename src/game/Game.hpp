@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/core/Engine.hpp"
@@ -25,9 +26,10 @@ class Game {
   bool play(const plat::gfx::WindowSettings& settings);
   // Runs frames of frameSeconds in a window of the settings' size, drawing each, and
   // writes the last one to a PNG file; false (logged) when there is no window or the
-  // file cannot be written.
+  // file cannot be written. beforeEachFrame, when given, runs before every frame (an
+  // autopilot's inputs).
   bool screenshot(const std::filesystem::path& file, int frames, const plat::gfx::WindowSettings& settings,
-                  double frameSeconds = 1.0 / 60.0);
+                  double frameSeconds = 1.0 / 60.0, const std::function<void(plat::Engine&)>& beforeEachFrame = {});
 
   plat::Engine& engine() { return engine_; }
 

@@ -57,9 +57,11 @@ std::vector<Expected> everyPicture() {
     all.push_back({"sprites/Portrait_" + key + ".png", 256, 256});
     all.push_back({"sprites/ChampTable_" + key + "_0.png", 64, 64});
   }
-  for (const char* slot : {"ganhou", "perdeu", "azul", "slot"}) all.push_back({std::string("sprites/") + slot + ".png", 512, 96});
+  for (const char* slot : {"ganhou", "perdeu", "azul", "slot"}) all.push_back({std::string("sprites/") + slot + ".png", 256, 128});
   const std::vector<Expected> interface{
-      {"sprites/button.png", 256, 96},        {"sprites/button_pressed.png", 256, 96}, {"sprites/panel.png", 256, 256},
+      {"sprites/button.png", 256, 128},       {"sprites/button_go.png", 256, 128},     {"sprites/panel.png", 256, 256},
+      {"sprites/tip.png", 256, 256},          {"sprites/row.png", 64, 64, 2},          {"sprites/field.png", 256, 128},
+      {"sprites/banner.png", 512, 128},       {"sprites/medal.png", 128, 128},         {"sprites/backdrop.png", 1024, 720},
       {"sprites/toggle_on.png", 128, 64},     {"sprites/toggle_off.png", 128, 64},     {"sprites/checkmark.png", 64, 64},
       {"sprites/pause.png", 128, 128},        {"sprites/play.png", 128, 128},          {"sprites/back.png", 128, 128},
       {"sprites/retry.png", 128, 128},        {"sprites/axis_track.png", 64, 256},     {"sprites/axis_knob.png", 96, 96},
@@ -165,7 +167,7 @@ TEST(PictureAssetsTest, RepeatingTexturesMeetThemselves) {
     bool down;
   };
   for (const Tiling& t : {Tiling{"textures/water.png", true, true}, Tiling{"textures/pylon_red.png", false, true},
-                          Tiling{"textures/pylon_blue.png", false, true}}) {
+                          Tiling{"textures/pylon_blue.png", false, true}, Tiling{"sprites/backdrop.png", true, false}}) {
     SCOPED_TRACE(t.file);
     const Image image = load(kAssets / t.file);
     ASSERT_FALSE(image.rgba.empty());

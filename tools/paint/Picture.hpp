@@ -21,7 +21,8 @@ struct Picture {
 using Pictures = std::vector<Picture>;
 
 Pictures pilotPictures();
-Pictures slotPictures();
+Pictures framePictures();
+Pictures backdropPictures();
 Pictures controlPictures();
 Pictures iconPictures();
 Pictures logoPictures();

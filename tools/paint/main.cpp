@@ -11,7 +11,7 @@ namespace {
 
 paint::Pictures everyPicture() {
   paint::Pictures all;
-  for (auto&& group : {paint::pilotPictures(), paint::slotPictures(), paint::controlPictures(), paint::iconPictures(),
+  for (auto&& group : {paint::pilotPictures(), paint::framePictures(), paint::backdropPictures(), paint::controlPictures(), paint::iconPictures(),
                        paint::logoPictures(), paint::texturePictures(), paint::skylinePictures()}) {
     all.insert(all.end(), group.begin(), group.end());
   }

@@ -13,10 +13,13 @@ const [url, artifacts] = process.argv.slice(2);
 mkdirSync(artifacts, { recursive: true });
 const viewport = { width: 844, height: 390 };
 const reference = { width: 1280, height: 720 };
-// The interface's scale: between the width's and the height's ratio, as the game's canvas does.
-const scale = Math.sqrt((viewport.width / reference.width) * (viewport.height / reference.height));
+// The menus' scale: they keep their height, and a wider screen shows more width.
+const scale = viewport.height / reference.height;
 // A point of the interface, given as the game lays it out (centre-anchored, y up).
 const at = (x, y) => ({ x: viewport.width / 2 + x * scale, y: viewport.height / 2 - y * scale });
+// The results screen's continue button, anchored to the bottom-right corner, and a hint's OK.
+const continueButton = { x: viewport.width - 184 * scale, y: viewport.height - 56 * scale };
+const hintOk = at(0, -39);
 
 let passed = 0;
 let failed = 0;
@@ -66,16 +69,16 @@ try {
   check('the page loads without console errors', problems.length === 0, problems.join(' | '));
 
   // A tap on the name field, the name typed on the keyboard, taps on a pilot and Start.
-  await tap(at(-300, 50));
+  await tap(at(-300, 18));
   await page.keyboard.type('Ana');
   await page.waitForTimeout(300);
   check('sound plays after the first tap', (await state()).audio === 'running');
-  await tap(at(-190, -90));
-  await tap(at(-300, -250));
+  await tap(at(-220, -136));
+  await tap(at(-300, -290));
   check('Start opens a new championship\'s standings', await waitForScene('Resultados', 30));
   await page.waitForTimeout(1500);
   await page.screenshot({ path: `${artifacts}/standings.png` });
-  await tap({ x: viewport.width - 104, y: viewport.height - 34 });
+  await tap(continueButton);
   check('Continue opens the race', await waitForScene('AirRace', 30));
 
   // Swipes, both ways: right to the lane at z = 0, then left back to z = 250 while
@@ -122,8 +125,8 @@ try {
   const deadline = Date.now() + 12 * 60 * 1000;
   while (!(await saved()) && Date.now() < deadline) {
     if ((await state()).scene === 'Resultados') {
-      await tap({ x: viewport.width / 2, y: 207 });
-      await tap({ x: viewport.width - 104, y: viewport.height - 34 });
+      await tap(hintOk);
+      await tap(continueButton);
     }
     await page.waitForTimeout(2000);
   }
@@ -135,7 +138,7 @@ try {
   await page.reload();
   console.log(`time to the main menu after a reload: ${await waitForMenu()} ms`);
   await page.waitForTimeout(1500);
-  await tap(at(330, -250));
+  await tap(at(300, -290));
   const continued = await page.waitForFunction(() => Module.airraceScene !== 'Inicio', null, { timeout: 30000 }).then(() => true, () => false);
   check('after a reload the saved championship continues', continued, JSON.stringify(await state()));
   await page.waitForTimeout(2000);

@@ -40,6 +40,29 @@ bool coversWholeTexture(const Sprite& sprite) {
   return sprite.position == glm::vec2(0.0f) && (sprite.size == sprite.textureSize || sprite.textureSize == glm::vec2(0.0f));
 }
 
+// Nine quads: the corners at their drawn size, the edges stretched along themselves,
+// the middle both ways. Screen rows run top-down, texture rows bottom-up.
+void addSliced(const gfx::Rect& area, const gfx::Texture& texture, const UiDrawItem& item, gfx::UiBatch& batch) {
+  const gfx::Rect uv = uvOf(*item.sprite);
+  const glm::vec2 texels = item.sprite->textureSize.x > 0.0f && item.sprite->textureSize.y > 0.0f
+                               ? item.sprite->textureSize
+                               : glm::vec2(texture.size());
+  const glm::vec4& b = item.border;
+  const glm::vec4& d = item.drawnBorder;
+  const float xs[4] = {area.x, area.x + d.x, area.x + area.width - d.z, area.x + area.width};
+  const float ys[4] = {area.y, area.y + d.w, area.y + area.height - d.y, area.y + area.height};
+  const float us[4] = {uv.x, uv.x + b.x / texels.x, uv.x + uv.width - b.z / texels.x, uv.x + uv.width};
+  const float vs[4] = {uv.y + uv.height, uv.y + uv.height - b.w / texels.y, uv.y + b.y / texels.y, uv.y};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const gfx::Rect piece{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+      if (!(piece.width > 0.0f) || !(piece.height > 0.0f)) continue;
+      batch.addImage(piece, texture, item.colour,
+                     {us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]});
+    }
+  }
+}
+
 std::size_t lineCount(std::string_view text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1; }
 
 }  // namespace
@@ -76,6 +99,8 @@ void InterfaceDrawer::addImage(const UiDrawItem& item, float screenHeight, Textu
     batch.addRect(area, item.colour);
   else if (tiles)
     batch.addImage(area, *texture, item.colour, gfx::tiledUv({area.width, area.height}, item.tileSize));
+  else if (item.imageType == ImageType::Sliced)
+    addSliced(area, *texture, item, batch);
   else
     batch.addImage(area, *texture, item.colour, uvOf(*item.sprite));
 }

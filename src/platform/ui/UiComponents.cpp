@@ -58,7 +58,11 @@ void registerUiComponents(ComponentRegistry& registry) {
       .field("bold", &Text::bold);
 
   auto image = registry.add<Image>("Image");
-  graphicFields(image).field("sprite", &Image::sprite).field("imageType", &Image::imageType);
+  graphicFields(image)
+      .field("sprite", &Image::sprite)
+      .field("imageType", &Image::imageType)
+      .field("border", &Image::border)
+      .field("pixelsPerUnit", &Image::pixelsPerUnit);
 
   auto button = registry.add<Button>("Button");
   selectableFields(button).field("onClick", &Button::onClick);

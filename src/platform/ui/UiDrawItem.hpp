@@ -24,6 +24,8 @@ struct UiDrawItem {
   const Sprite* sprite = nullptr;  // null: a plain quad of the colour
   ImageType imageType = ImageType::Simple;
   glm::vec2 tileSize{0.0f};       // pixels covered by one repeat of a tiled sprite
+  glm::vec4 border{0.0f};         // a sliced sprite's borders: left, bottom, right, top in sprite pixels
+  glm::vec4 drawnBorder{0.0f};    // and the screen pixels they cover
   // Texts: the string stays valid until its text is next changed.
   std::string_view text;
   float fontSize = 0.0f;          // pixels

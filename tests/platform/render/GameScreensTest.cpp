@@ -4,9 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "autopilot/Autopilot.hpp"
 #include "game/Game.hpp"
 #include "game/NewChampionship.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/CameraView.hpp"
 #include "platform/render/Png.hpp"
+#include "platform/render/components/Camera.hpp"
 #include "platform/render/Window.hpp"
 #include "state/GameState.hpp"
 #include "support/TempFolder.hpp"
@@ -22,7 +26,11 @@ class GameScreensTest : public ::testing::Test {
   }
   ~GameScreensTest() override { state::resetToProgramStart(); }
 
-  plat::gfx::Image shoot(const std::string& scene, int frames) {
+  // The scene after some frames in a window of the given size; `look` sees the game as
+  // the last frame left it.
+  plat::gfx::Image shoot(const std::string& scene, int frames, glm::ivec2 size = {1280, 720},
+                         const std::function<void(plat::Engine&)>& beforeEachFrame = {},
+                         const std::function<void(plat::Engine&)>& look = {}) {
     if (scene != "Inicio") game::startNewChampionship("Joana Conceição", "PlayerF");
     plat::EngineOptions o;
     o.assetsFolder = AIRRACE_SOURCE_ASSETS;
@@ -33,8 +41,10 @@ class GameScreensTest : public ::testing::Test {
     plat::gfx::WindowSettings settings;
     settings.videoDriver = "offscreen";
     settings.vsync = false;
+    settings.size = size;
     const auto file = temp.path() / (scene + ".png");
-    EXPECT_TRUE(g.screenshot(file, frames, settings)) << "no offscreen GL context could be made";
+    EXPECT_TRUE(g.screenshot(file, frames, settings, 1.0 / 60.0, beforeEachFrame)) << "no offscreen GL context could be made";
+    if (look) look(g.engine());
     auto image = plat::gfx::loadPng(file);
     if (!image) throw std::runtime_error("no screenshot of " + scene);
     return *image;
@@ -69,23 +79,77 @@ TEST_F(GameScreensTest, TheRaceShowsSkySeaAeroplaneAndControls) {
   EXPECT_GT(count(img, 400, 250, 500, 200, red), 20) << "the red and white aeroplane in the middle of the view";
 }
 
-TEST_F(GameScreensTest, TheStandingsShowEveryPilotWithAccentedNames) {
+TEST_F(GameScreensTest, TheAeroplaneReadsAsARedShapeInBothLanes) {
+  // The clean autopilot flies track 1's first two gates in the far lane, the next two in
+  // the near one; the race camera keeps its depth, so the far lane shows the aeroplane
+  // at about half the size.
+  struct Moment {
+    int frames;
+    float laneZ;
+    glm::ivec2 halfBox;  // pixels round the aeroplane's centre
+    int redPixels;
+    const char* lane;
+  };
+  for (const Moment& m : {Moment{440, 250.0f, {50, 30}, 220, "far lane"}, Moment{780, 0.0f, {90, 50}, 750, "near lane"}}) {
+    SCOPED_TRACE(m.lane);
+    state::resetToProgramStart();
+    autopilot::Autopilot pilot(autopilot::Profile::Clean);
+    glm::vec3 plane{0.0f};
+    glm::vec3 onScreen{0.0f};
+    const plat::gfx::Image img = shoot(
+        "AirRace", m.frames, {1280, 720}, [&](plat::Engine& e) { pilot.beforeFrame(e); },
+        [&](plat::Engine& e) {
+          plane = e.world().find("Aviao")->transform().position();
+          const plat::GameObject* eye = e.world().find("Main Camera");
+          const auto* lens = eye->getComponent<plat::Camera>();
+          const auto view = plat::gfx::makeCameraView(eye->transform().position(), eye->transform().rotation(),
+                                                      {lens->fieldOfView, lens->nearClip, lens->farClip}, 1280.0f / 720.0f);
+          onScreen = plat::gfx::projectToScreen(view, plane, {1280.0f, 720.0f});
+        });
+    ASSERT_NEAR(plane.z, m.laneZ, 10.0f) << "the autopilot flies another lane than this test expects";
+    const glm::ivec2 centre(static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
+    ASSERT_GT(centre.x - m.halfBox.x, 0);
+    ASSERT_LT(centre.x + m.halfBox.x, 1280);
+    EXPECT_GT(count(img, centre.x - m.halfBox.x, centre.y - m.halfBox.y, 2 * m.halfBox.x, 2 * m.halfBox.y, red), m.redPixels);
+  }
+}
+
+TEST_F(GameScreensTest, TheStandingsShowEveryPilotWithAccentedNamesAndThePlayerInWhite) {
   const plat::gfx::Image img = shoot("Resultados", 30);
-  // Rows of the pre-championship table are 34 px apart from y = 118; names start at x = 130.
-  auto nameInk = [&](int row) { return count(img, 130, 118 + 34 * row, 200, 30, light); };
-  EXPECT_GT(nameInk(0), 60) << "Novák";
-  EXPECT_GT(nameInk(8), 60) << "García";
-  EXPECT_GT(nameInk(12), 60) << "González";
-  EXPECT_GT(nameInk(13), 100) << "Joana Conceição, the player, last and in white";
-  EXPECT_LT(nameInk(14), 5) << "nothing below the fourteenth row";
+  // Rows of the pre-championship table are 34 px apart from y = 120; names start at x = 162,
+  // the first track's points stand round x = 490.
+  auto row = [&](int x, int i, const std::function<bool(int, int, int)>& test) { return count(img, x, 120 + 34 * i, 200, 30, test); };
+  auto ink = [](int r, int g, int b) { return b > 200 && g > 150 && r > 110; };
+  EXPECT_GT(row(162, 0, ink), 200) << "Novák";
+  EXPECT_GT(row(162, 8, ink), 200) << "García";
+  EXPECT_GT(row(162, 12, ink), 200) << "González";
+  EXPECT_GT(row(162, 13, light), 400) << "Joana Conceição, the player, last and in white";
+  EXPECT_LT(row(162, 0, light), 10) << "the other pilots' names are not white";
+  EXPECT_GT(row(400, 13, light), 20) << "the player's points";
+  EXPECT_LT(row(400, 14, light), 5) << "nothing below the fourteenth row";
 }
 
 TEST_F(GameScreensTest, TheMenuShowsTheLogoTheNameEntryAndTheButtons) {
   const plat::gfx::Image img = shoot("Inicio", 30);
   auto orange = [](int r, int g, int b) { return r > 220 && g > 120 && g < 210 && b < 90; };
   EXPECT_GT(count(img, 440, 130, 400, 90, orange), 2000) << "the AIR RACE lettering";
-  EXPECT_GT(count(img, 130, 285, 420, 50, light), 4000) << "the name entry";
-  EXPECT_GT(count(img, 200, 580, 280, 60, light), 4000) << "the start button";
+  auto gold = [](int r, int g, int b) { return r > 220 && g > 140 && b < 110; };
+  EXPECT_GT(count(img, 130, 315, 420, 50, light), 12000) << "the name entry";
+  EXPECT_GT(count(img, 200, 625, 280, 50, gold), 7000) << "the start button";
+}
+
+TEST_F(GameScreensTest, OnAPhoneInLandscapeTheScreensKeepTheirControlsAndTheWholeTable) {
+  // 844 x 390 is wider than 16:9: the interface keeps its height and shows more width.
+  auto gold = [](int r, int g, int b) { return r > 220 && g > 140 && b < 110; };
+  const plat::gfx::Image menu = shoot("Inicio", 30, {844, 390});
+  ASSERT_EQ(menu.width, 844);
+  EXPECT_GT(count(menu, 170, 175, 250, 30, light), 3000) << "the name entry";
+  EXPECT_GT(count(menu, 190, 345, 140, 20, gold), 1500) << "the start button";
+  state::resetToProgramStart();
+  const plat::gfx::Image table = shoot("Resultados", 30, {844, 390});
+  EXPECT_GT(count(table, 163, 304, 120, 16, light), 150) << "the player's row, the fourteenth";
+  EXPECT_GT(count(table, 680, 350, 130, 20, gold), 1200) << "continue, bottom right";
+  EXPECT_GT(count(table, 30, 350, 120, 20, light), 1000) << "back to the main menu, bottom left";
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ const char* kMenu = R"({"name": "Menu", "objects": [
        {"type": "Image", "sprite": "sprites/portraits.json#ganhou", "imageType": "tiled", "colour": [1, 1, 1, 0.5]}],
      "children": [
        {"name": "Portrait", "components": [{"type": "RectTransform"},
-          {"type": "Image", "sprite": "sprites/portraits.json#Portrait_Novák", "raycastTarget": false}]},
+          {"type": "Image", "sprite": "sprites/portraits.json#Portrait_Novák", "raycastTarget": false,
+           "imageType": "sliced", "border": [4, 5, 6, 7], "pixelsPerUnit": 2}]},
        {"name": "Name", "components": [{"type": "RectTransform"},
           {"type": "Text", "text": "Novák", "fontSize": 24, "alignment": "centre", "verticalAlignment": "bottom", "bold": true}]},
        {"name": "Time", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "00:27.045ms"}]}]},
@@ -88,7 +89,11 @@ TEST_F(UiSceneTest, SceneFilesSetEveryControlAndItsReferences) {
   EXPECT_EQ(background.sprite->texturePath, "textures/portraits.png");
   EXPECT_EQ(background.sprite->uvBottomRight(), glm::vec2(0.375f, 0.125f));
   EXPECT_EQ(background.imageType, plat::ImageType::Tiled);
-  EXPECT_EQ(at<plat::Image>("Canvas/Slot/Portrait").sprite->name, "Portrait_Novák");
+  auto& portrait = at<plat::Image>("Canvas/Slot/Portrait");
+  EXPECT_EQ(portrait.sprite->name, "Portrait_Novák");
+  EXPECT_EQ(portrait.imageType, plat::ImageType::Sliced);
+  EXPECT_EQ(portrait.border, glm::vec4(4, 5, 6, 7));
+  EXPECT_EQ(portrait.pixelsPerUnit, 2.0f);
   // The first text on a slot or below it is its name.
   plat::Text* name = engine.world().find("Canvas/Slot")->getComponentInChildren<plat::Text>();
   ASSERT_NE(name, nullptr);

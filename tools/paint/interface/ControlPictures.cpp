@@ -4,36 +4,6 @@
 namespace paint {
 namespace {
 
-constexpr Rgba kShadow = Rgba::hex(0x0b1424, 0.35f);
-
-void drawButton(Painter& p, bool pressed) {
-  constexpr float radius = 30;
-  const float drop = pressed ? 2.0f : 7.0f;
-  const Path base = Path::roundedRect({6, 6 + 7}, {250, 86 + 3}, radius);
-  p.shadow(base, {0, 2}, 6, kShadow);
-  p.fill(base, Rgba::hex(0x8fa3b8));
-  const Path face = Path::roundedRect({6, 6 + 7 - drop}, {250, 86 + 3 - drop}, radius);
-  const float top = 13 - drop;
-  p.fill(face, pressed ? Paint::vertical(top, Rgba::hex(0xd2dce6), top + 76, Rgba::hex(0xe9eef3))
-                       : Paint::vertical(top, Rgba::hex(0xffffff), top + 76, Rgba::hex(0xdfe7ef)));
-  Path rim = face;
-  rim.subtract(Path::roundedRect({8.5f, top + 2.5f}, {247.5f, top + 73.5f}, radius - 2.5f));
-  p.fill(rim, Rgba::hex(0x7d91a6));
-  if (!pressed) {
-    p.pushClip(face);
-    p.fill(Path::roundedRect({16, top + 6}, {240, top + 34}, 14), Rgba::hex(0xffffff, 0.6f));
-    p.popClip();
-  }
-}
-
-void drawPanel(Painter& p) {
-  const Path panel = Path::roundedRect({4, 4}, {252, 252}, 34);
-  p.fill(panel, Paint::vertical(4, Rgba::hex(0x1c2a40, 0.82f), 252, Rgba::hex(0x0c1422, 0.86f)));
-  Path rim = panel;
-  rim.subtract(Path::roundedRect({7, 7}, {249, 249}, 31));
-  p.fill(rim, Rgba::hex(0x8a9bb8));
-}
-
 void drawToggle(Painter& p, bool on) {
   const Path track = Path::roundedRect({6, 10}, {122, 54}, 22);
   p.fill(track, on ? Paint::vertical(10, Rgba::hex(0x2fa84f), 54, Rgba::hex(0x52d273))
@@ -131,9 +101,6 @@ void drawProgress(Painter& p, bool fill) {
 
 Pictures controlPictures() {
   return {
-      {"sprites/button.png", 256, 96, [](Painter& p) { drawButton(p, false); }},
-      {"sprites/button_pressed.png", 256, 96, [](Painter& p) { drawButton(p, true); }},
-      {"sprites/panel.png", 256, 256, drawPanel},
       {"sprites/toggle_on.png", 128, 64, [](Painter& p) { drawToggle(p, true); }},
       {"sprites/toggle_off.png", 128, 64, [](Painter& p) { drawToggle(p, false); }},
       {"sprites/checkmark.png", 64, 64, drawCheckmark},
