@@ -83,20 +83,17 @@ class CanvasTree {
   void sendHeld(std::int32_t node, const PointerEvent& event, bool over);
   void sendUp(std::int32_t node, const PointerEvent& event, bool over);
 
-  // Every enabled control on an active element.
+  // Every enabled control on an active element, in hierarchy order. Only the elements
+  // with controls are looked at: an element under an inactive one is inactive itself.
   template <typename Visit>
   void eachLiveControl(const Visit& visit) {
-    for (std::size_t i = 0; i < nodes_.size();) {
-      const Node& n = nodes_[i];
-      if (!n.object->activeInHierarchy()) {
-        i = static_cast<std::size_t>(n.end);
-        continue;
-      }
+    for (const std::int32_t index : controlNodes_) {
+      const Node& n = node(index);
+      if (!n.object->activeInHierarchy()) continue;
       for (std::uint32_t c = 0; c < n.controlCount; ++c) {
         UiControl* control = controls_[n.firstControl + c];
         if (control->enabled()) visit(*control);
       }
-      ++i;
     }
   }
 
@@ -112,6 +109,7 @@ class CanvasTree {
   std::vector<Node> nodes_;
   std::vector<Graphic*> graphics_;
   std::vector<UiControl*> controls_;
+  std::vector<std::int32_t> controlNodes_;  // the nodes with controls, in order
   std::vector<Behaviour*> handlers_;
   // The world's structure when the cache was last found to match: until it changes,
   // the hierarchy need not be walked again.

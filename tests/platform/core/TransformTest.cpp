@@ -55,6 +55,19 @@ TEST_F(TransformTest, EulerAnglesRoundTripInZXYOrder) {
   for (const auto& e : cases) expectNear(plat::quatToEuler(plat::eulerToQuat(e)), e, 2e-3f);
 }
 
+TEST_F(TransformTest, PitchAloneReadsExactlyWhatTheFullAnglesRead) {
+  // Unnormalised, near the poles (where heading and roll share an axis) and ordinary.
+  const glm::quat cases[] = {plat::eulerToQuat({10, 20, 30}), plat::eulerToQuat({89.999f, 45, 0}),
+                             plat::eulerToQuat({270.0f, 0, 10}), plat::eulerToQuat({359.99f, 90, 0}),
+                             glm::quat(2.0f, 0.3f, -0.1f, 0.7f), glm::quat(0.0f, 0.0f, 0.0f, 0.0f)};
+  for (const glm::quat& q : cases) EXPECT_EQ(plat::quatToEulerX(q), plat::quatToEuler(q).x);
+  plat::Transform& parent = make("parent");
+  plat::Transform& child = make("child", &parent.gameObject());
+  parent.setEulerAngles({0, 90, 0});
+  child.setLocalEulerAngles({-20, 5, 3});
+  EXPECT_EQ(child.eulerAngleX(), child.eulerAngles().x);
+}
+
 TEST_F(TransformTest, ChildrenFollowTheirParent) {
   plat::Transform& root = make("root");
   plat::Transform& child = make("child", &root.gameObject());
