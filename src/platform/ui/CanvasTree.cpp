@@ -90,17 +90,16 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawIte
       settle(n, Placement{glm::vec2(0.0f), glm::vec2(scale), Rect{glm::vec2(0.0f), screenSize / scale}});
     } else {
       const Node& parent = node(n.parent);
-      LayoutInputs in;
-      if (n.rect != nullptr) {
-        const glm::vec3& s = n.object->transform().localScale();
-        in = {n.rect->anchorMin, n.rect->anchorMax, n.rect->pivot, n.rect->anchoredPosition, n.rect->sizeDelta,
-              glm::vec2(s.x, s.y)};
-      }
-      if (n.placementVersion == 0 || n.parentVersionUsed != parent.placementVersion ||
-          std::memcmp(&in, &n.inputs, sizeof in) != 0) {
-        n.inputs = in;
+      if (n.placementVersion == 0 || n.parentVersionUsed != parent.placementVersion || inputsChanged(n)) {
         n.parentVersionUsed = parent.placementVersion;
-        settle(n, n.rect != nullptr ? n.rect->place(parent.placement, in.localScale) : parent.placement);
+        if (n.rect != nullptr) {
+          const glm::vec3& s = n.object->transform().localScale();
+          n.inputs = {n.rect->anchorMin, n.rect->anchorMax,       n.rect->pivot,
+                      n.rect->anchoredPosition, n.rect->sizeDelta, glm::vec2(s.x, s.y)};
+          settle(n, n.rect->place(parent.placement, n.inputs.localScale));
+        } else {
+          settle(n, parent.placement);
+        }
       }
     }
     if (n.rect != nullptr) n.rect->placement_ = n.placement;
@@ -108,15 +107,32 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawIte
       const Graphic* graphic = graphics_[n.firstGraphic + g];
       if (!graphic->enabled()) continue;
       if (draw != nullptr && graphic->shown()) graphic->appendDrawItems(n.placement, *draw);
-      if (graphic->raycastTarget) hits.push_back({n.placement.screenRect(), {this, static_cast<std::int32_t>(i)}});
+      if (graphic->raycastTarget) hits.push_back({n.screenRect, {this, static_cast<std::int32_t>(i)}});
     }
     ++i;
   }
 }
 
+bool CanvasTree::inputsChanged(const Node& n) {
+  // An element without a RectTransform takes its parent's placement: nothing of its own.
+  if (n.rect == nullptr) return false;
+  // Field by field, bit for bit, straight from the element: in steady play nothing
+  // differs, and nothing need be copied to find that out.
+  const auto differs = [](const glm::vec2& now, const glm::vec2& used) {
+    return std::memcmp(&now, &used, sizeof now) != 0;
+  };
+  const glm::vec3& s = n.object->transform().localScale();
+  const RectTransform& r = *n.rect;
+  const LayoutInputs& used = n.inputs;
+  return differs(r.anchorMin, used.anchorMin) || differs(r.anchorMax, used.anchorMax) || differs(r.pivot, used.pivot) ||
+         differs(r.anchoredPosition, used.anchoredPosition) || differs(r.sizeDelta, used.sizeDelta) ||
+         differs(glm::vec2(s.x, s.y), used.localScale);
+}
+
 void CanvasTree::settle(Node& n, const Placement& placement) {
   if (n.placementVersion != 0 && std::memcmp(&placement, &n.placement, sizeof placement) == 0) return;
   n.placement = placement;
+  n.screenRect = placement.screenRect();
   n.placementVersion = ++placements_;
 }
 

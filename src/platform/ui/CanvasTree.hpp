@@ -53,6 +53,7 @@ class CanvasTree {
     std::uint32_t firstHandler = 0;
     std::uint32_t handlerCount = 0;
     Placement placement;
+    Rect screenRect;  // the placement's, worked out when it changes
     // The placement is worked out again only when its inputs or the parent's placement
     // changed: versions count the changes of each node's placement.
     LayoutInputs inputs;
@@ -101,6 +102,8 @@ class CanvasTree {
   bool matches(const GameObject& object, std::size_t& index) const;
   void add(GameObject& object, std::int32_t parent, const std::vector<const ComponentType*>& handlerTypes);
   bool hasLiveHandler(const Node& n) const;
+  // Whether the element's own layout inputs differ from those its placement was made of.
+  static bool inputsChanged(const Node& n);
   // Takes a newly worked-out placement, counting it as a change only when it differs.
   void settle(Node& n, const Placement& placement);
   template <typename Send, typename Notify>
