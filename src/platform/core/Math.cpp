@@ -1,10 +1,15 @@
 #include "platform/core/Math.hpp"
 
 #include <cmath>
+#include <cstring>
 
 namespace plat {
 
 glm::quat eulerToQuat(const glm::vec3& degrees) {
+  // No turn at all (an aeroplane flown with the stick centred asks for one every step):
+  // the same bits as the product below gives for three positive zeros, without its sines.
+  const glm::vec3 kNoTurn(0.0f);
+  if (std::memcmp(&degrees, &kNoTurn, sizeof degrees) == 0) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   const glm::vec3 r = glm::radians(degrees);
   const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
   const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));

@@ -10,6 +10,25 @@
 
 namespace plat {
 
+namespace {
+// Whether an element's own layout inputs differ from those its placement was made of:
+// field by field, bit for bit, straight from the element, since in steady play nothing
+// differs and nothing need be copied to find that out. An element without a
+// RectTransform takes its parent's placement and has none of its own.
+bool inputsChanged(const CanvasTree::Node& n) {
+  if (n.rect == nullptr) return false;
+  const auto differs = [](const glm::vec2& now, const glm::vec2& used) {
+    return std::memcmp(&now, &used, sizeof now) != 0;
+  };
+  const glm::vec3& s = n.object->transform().localScale();
+  const RectTransform& r = *n.rect;
+  const CanvasTree::LayoutInputs& used = n.inputs;
+  return differs(r.anchorMin, used.anchorMin) || differs(r.anchorMax, used.anchorMax) || differs(r.pivot, used.pivot) ||
+         differs(r.anchoredPosition, used.anchoredPosition) || differs(r.sizeDelta, used.sizeDelta) ||
+         differs(glm::vec2(s.x, s.y), used.localScale);
+}
+}  // namespace
+
 bool CanvasTree::matches(const GameObject& object, std::size_t& index) const {
   if (index >= nodes_.size()) return false;
   const Node& n = nodes_[index];
@@ -79,7 +98,9 @@ void CanvasTree::syncControls() {
 
 void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw,
                         std::vector<RaycastEntry>& hits) {
-  for (std::size_t i = 0; i < nodes_.size();) {
+  // Nothing here changes the cache: its length is read once.
+  const std::size_t count = nodes_.size();
+  for (std::size_t i = 0; i < count;) {
     Node& n = nodes_[i];
     if (!n.object->activeInHierarchy()) {
       i = static_cast<std::size_t>(n.end);
@@ -111,22 +132,6 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawIte
     }
     ++i;
   }
-}
-
-bool CanvasTree::inputsChanged(const Node& n) {
-  // An element without a RectTransform takes its parent's placement: nothing of its own.
-  if (n.rect == nullptr) return false;
-  // Field by field, bit for bit, straight from the element: in steady play nothing
-  // differs, and nothing need be copied to find that out.
-  const auto differs = [](const glm::vec2& now, const glm::vec2& used) {
-    return std::memcmp(&now, &used, sizeof now) != 0;
-  };
-  const glm::vec3& s = n.object->transform().localScale();
-  const RectTransform& r = *n.rect;
-  const LayoutInputs& used = n.inputs;
-  return differs(r.anchorMin, used.anchorMin) || differs(r.anchorMax, used.anchorMax) || differs(r.pivot, used.pivot) ||
-         differs(r.anchoredPosition, used.anchoredPosition) || differs(r.sizeDelta, used.sizeDelta) ||
-         differs(glm::vec2(s.x, s.y), used.localScale);
 }
 
 void CanvasTree::settle(Node& n, const Placement& placement) {

@@ -102,8 +102,6 @@ class CanvasTree {
   bool matches(const GameObject& object, std::size_t& index) const;
   void add(GameObject& object, std::int32_t parent, const std::vector<const ComponentType*>& handlerTypes);
   bool hasLiveHandler(const Node& n) const;
-  // Whether the element's own layout inputs differ from those its placement was made of.
-  static bool inputsChanged(const Node& n);
   // Takes a newly worked-out placement, counting it as a change only when it differs.
   void settle(Node& n, const Placement& placement);
   template <typename Send, typename Notify>

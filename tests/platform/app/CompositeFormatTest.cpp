@@ -18,6 +18,7 @@ TEST(CompositeFormatTest, PrintsWhatFormatCompositePrints) {
       "Time Penalty: {0}s",
       "{0,5}|{1,-4}|{0:D4}|{1:x}",
       "{0:D31}|{1:D32}|{0:d40}|{1:0}|{0:000}",
+      "{0:D31}{1:D31}{0}{1:x}{2:D31}",
       "{{literal}} and }} and {{{0}}}",
       "{0:'quoted'#0\\#}",
       "missing {3} argument and {1}",
