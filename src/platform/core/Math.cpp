@@ -18,6 +18,8 @@ glm::quat eulerToQuat(const glm::vec3& degrees) {
 }
 
 float wrapDegrees(float degrees) {
+  // Already in range, as read-back angles mostly are: fmod would return it unchanged.
+  if (degrees >= 0.0f && degrees < 360.0f) return degrees;
   float d = std::fmod(degrees, 360.0f);
   if (d < 0.0f) d += 360.0f;
   // fmod of a tiny negative number can round up to exactly 360.

@@ -52,7 +52,7 @@ void CanvasTree::sync(GameObject& root, const std::vector<const ComponentType*>&
   nodes_.clear();
   graphics_.clear();
   controls_.clear();
-  controlNodes_.clear();
+  controlRuns_.clear();
   handlers_.clear();
   add(root, -1, handlerTypes);
   ++rebuilds_;
@@ -86,7 +86,7 @@ void CanvasTree::add(GameObject& object, std::int32_t parent, const std::vector<
   n.graphicCount = static_cast<std::uint32_t>(graphics_.size()) - n.firstGraphic;
   n.controlCount = static_cast<std::uint32_t>(controls_.size()) - n.firstControl;
   n.handlerCount = static_cast<std::uint32_t>(handlers_.size()) - n.firstHandler;
-  if (n.controlCount > 0) controlNodes_.push_back(index);
+  if (n.controlCount > 0) controlRuns_.push_back({&object, n.firstControl, n.controlCount});
   nodes_.push_back(std::move(n));
   for (GameObject* child : object.children()) add(*child, index, handlerTypes);
   nodes_[static_cast<std::size_t>(index)].end = static_cast<std::int32_t>(nodes_.size());

@@ -88,11 +88,10 @@ class CanvasTree {
   // with controls are looked at: an element under an inactive one is inactive itself.
   template <typename Visit>
   void eachLiveControl(const Visit& visit) {
-    for (const std::int32_t index : controlNodes_) {
-      const Node& n = node(index);
-      if (!n.object->activeInHierarchy()) continue;
-      for (std::uint32_t c = 0; c < n.controlCount; ++c) {
-        UiControl* control = controls_[n.firstControl + c];
+    for (const ControlRun& run : controlRuns_) {
+      if (!run.object->activeInHierarchy()) continue;
+      for (std::uint32_t c = 0; c < run.count; ++c) {
+        UiControl* control = controls_[run.first + c];
         if (control->enabled()) visit(*control);
       }
     }
@@ -110,7 +109,13 @@ class CanvasTree {
   std::vector<Node> nodes_;
   std::vector<Graphic*> graphics_;
   std::vector<UiControl*> controls_;
-  std::vector<std::int32_t> controlNodes_;  // the nodes with controls, in order
+  // The controls of each element that has any, in order.
+  struct ControlRun {
+    GameObject* object = nullptr;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+  };
+  std::vector<ControlRun> controlRuns_;
   std::vector<Behaviour*> handlers_;
   // The world's structure when the cache was last found to match: until it changes,
   // the hierarchy need not be walked again.
