@@ -13,16 +13,12 @@ namespace plat {
 namespace {
 // Whether an element's own layout inputs differ from those its placement was made of:
 // field by field, bit for bit, straight from the element, since in steady play nothing
-// differs and nothing need be copied to find that out. An element without a
-// RectTransform takes its parent's placement and has none of its own.
-bool inputsChanged(const CanvasTree::Node& n) {
-  if (n.rect == nullptr) return false;
-  const auto differs = [](const glm::vec2& now, const glm::vec2& used) {
-    return std::memcmp(&now, &used, sizeof now) != 0;
+// differs and nothing need be copied to find that out.
+bool inputsChanged(const RectTransform& r, const Transform& t, const CanvasTree::LayoutInputs& used) {
+  const auto differs = [](const glm::vec2& now, const glm::vec2& before) {
+    return std::memcmp(&now, &before, sizeof now) != 0;
   };
-  const glm::vec3& s = n.object->transform().localScale();
-  const RectTransform& r = *n.rect;
-  const CanvasTree::LayoutInputs& used = n.inputs;
+  const glm::vec3& s = t.localScale();
   return differs(r.anchorMin, used.anchorMin) || differs(r.anchorMax, used.anchorMax) || differs(r.pivot, used.pivot) ||
          differs(r.anchoredPosition, used.anchoredPosition) || differs(r.sizeDelta, used.sizeDelta) ||
          differs(glm::vec2(s.x, s.y), used.localScale);
@@ -56,6 +52,11 @@ void CanvasTree::sync(GameObject& root, const std::vector<const ComponentType*>&
   handlers_.clear();
   add(root, -1, handlerTypes);
   ++rebuilds_;
+  // Room for every element and graphic, so that laying out again never allocates.
+  laidOut_.valid = false;
+  laidOut_.elements.reserve(nodes_.size());
+  laidOut_.raycastFlags.reserve(graphics_.size());
+  laidOut_.hits.reserve(graphics_.size());
 }
 
 void CanvasTree::add(GameObject& object, std::int32_t parent, const std::vector<const ComponentType*>& handlerTypes) {
@@ -98,6 +99,38 @@ void CanvasTree::syncControls() {
 
 void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw,
                         std::vector<RaycastEntry>& hits) {
+  if (draw == nullptr && unchangedSinceLaidOut(screenSize, scale)) {
+    hits.insert(hits.end(), laidOut_.hits.begin(), laidOut_.hits.end());
+    return;
+  }
+  const std::size_t firstHit = hits.size();
+  layOutAll(screenSize, scale, draw, hits);
+  laidOut_.valid = !nodes_.empty();
+  laidOut_.structure = syncedVersion_;
+  laidOut_.activation = laidOut_.valid ? nodes_.front().object->world().activationVersion() : 0;
+  laidOut_.screenSize = screenSize;
+  laidOut_.scale = scale;
+  laidOut_.hits.assign(hits.begin() + static_cast<std::ptrdiff_t>(firstHit), hits.end());
+  ++fullLayouts_;
+}
+
+bool CanvasTree::unchangedSinceLaidOut(glm::vec2 screenSize, float scale) const {
+  if (!laidOut_.valid || laidOut_.structure != syncedVersion_ ||
+      laidOut_.activation != nodes_.front().object->world().activationVersion() ||
+      std::memcmp(&laidOut_.screenSize, &screenSize, sizeof screenSize) != 0 ||
+      std::memcmp(&laidOut_.scale, &scale, sizeof scale) != 0)
+    return false;
+  for (const ElementInputs& e : laidOut_.elements)
+    if (inputsChanged(*e.rect, *e.transform, e.inputs)) return false;
+  for (const RaycastFlag& f : laidOut_.raycastFlags)
+    if (f.graphic->raycastTarget != f.raycastTarget) return false;
+  return true;
+}
+
+void CanvasTree::layOutAll(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw,
+                           std::vector<RaycastEntry>& hits) {
+  laidOut_.elements.clear();
+  laidOut_.raycastFlags.clear();
   // Nothing here changes the cache: its length is read once.
   const std::size_t count = nodes_.size();
   for (std::size_t i = 0; i < count;) {
@@ -111,10 +144,12 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawIte
       settle(n, Placement{glm::vec2(0.0f), glm::vec2(scale), Rect{glm::vec2(0.0f), screenSize / scale}});
     } else {
       const Node& parent = node(n.parent);
-      if (n.placementVersion == 0 || n.parentVersionUsed != parent.placementVersion || inputsChanged(n)) {
+      const Transform& transform = n.object->transform();
+      if (n.placementVersion == 0 || n.parentVersionUsed != parent.placementVersion ||
+          (n.rect != nullptr && inputsChanged(*n.rect, transform, n.inputs))) {
         n.parentVersionUsed = parent.placementVersion;
         if (n.rect != nullptr) {
-          const glm::vec3& s = n.object->transform().localScale();
+          const glm::vec3& s = transform.localScale();
           n.inputs = {n.rect->anchorMin, n.rect->anchorMax,       n.rect->pivot,
                       n.rect->anchoredPosition, n.rect->sizeDelta, glm::vec2(s.x, s.y)};
           settle(n, n.rect->place(parent.placement, n.inputs.localScale));
@@ -122,10 +157,12 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawIte
           settle(n, parent.placement);
         }
       }
+      if (n.rect != nullptr) laidOut_.elements.push_back({n.rect, &transform, n.inputs});
     }
     if (n.rect != nullptr) n.rect->placement_ = n.placement;
     for (std::uint32_t g = 0; g < n.graphicCount; ++g) {
       const Graphic* graphic = graphics_[n.firstGraphic + g];
+      laidOut_.raycastFlags.push_back({graphic, graphic->raycastTarget});
       if (!graphic->enabled()) continue;
       if (draw != nullptr && graphic->shown()) graphic->appendDrawItems(n.placement, *draw);
       if (graphic->raycastTarget) hits.push_back({n.screenRect, {this, static_cast<std::int32_t>(i)}});
