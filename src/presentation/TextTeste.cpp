@@ -19,10 +19,9 @@ void TextTeste::start() {
 void TextTeste::update() {
   const auto& a = state::shared().AviaoMovimento;
   if (a.gameOver) return;
-  if (Score != nullptr) {
-    relogioFormato_.formatInto(relogio_, {a.min, a.sec, static_cast<std::int32_t>(a.mil)});
-    if (Score->text != relogio_) Score->text = relogio_;
-  }
+  // The clock changes every frame: it is written straight into the label, in the
+  // label's own storage, rather than made apart and then compared and copied.
+  if (Score != nullptr) relogioFormato_.formatInto(Score->text, {a.min, a.sec, static_cast<std::int32_t>(a.mil)});
   if (penalty != nullptr) {
     if (pontoMostrado_ != a.ponto) {
       pontoMostrado_ = a.ponto;

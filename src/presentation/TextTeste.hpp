@@ -31,11 +31,10 @@ class TextTeste : public plat::Behaviour {
   plat::Sequence Penalidade(plat::Text* texto);
 
  private:
-  // Read once: the clock is written anew every frame.
+  // Read once: the clock is written anew every frame, into the label's own storage.
   plat::CompositeFormat relogioFormato_{"Time : {0:00}:{1:00}.{2:000} ms"};
   plat::CompositeFormat penalidadeFormato_{"Time Penalty: {0}s"};
   plat::CompositeFormat bonusFormato_{"Time Bonus: {0}s"};
-  std::string relogio_;  // reused every frame, so the clock text does not allocate
   // The total the penalty text was last made for: it changes a few times a race.
   std::optional<std::int32_t> pontoMostrado_;
   std::string penalidade_;

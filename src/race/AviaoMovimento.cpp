@@ -54,7 +54,7 @@ void AviaoMovimento::start() {
 
 void AviaoMovimento::update() {
   auto& s = state::shared();
-  s.AviaoMovimento.angleX = transform().eulerAngles().x;
+  s.AviaoMovimento.angleX = transform().eulerAngleX();
   if (!bateu) Movimento();
   plat::AudioSource* motor = s.AviaoMovimento.audioSrc.get();
   if (s.AviaoMovimento.gameOver) {

@@ -87,13 +87,13 @@ plat::Sequence AviaoMovimento::AdcPenalty() {
 }
 
 plat::Sequence AviaoMovimento::RotacaoNoFim() {
-  float x = transform().eulerAngles().x;
+  float x = transform().eulerAngleX();
   if (x > 269.0f)
     transform().rotateSelf({3.0f, 0.0f, 0.0f});
   else if (x > 0.0f && x < 91.0f)
     transform().rotateSelf({-3.0f, 0.0f, 0.0f});
   co_await plat::waitSeconds(0.1);
-  x = transform().eulerAngles().x;
+  x = transform().eulerAngleX();
   if (x > 3.0f && x < 360.0f) {
     startSequence(RotacaoNoFim(), "RotacaoNoFim");
     co_return;

@@ -2,15 +2,6 @@
 
 namespace state {
 
-namespace {
-GameState& instance() {
-  static GameState s;
-  return s;
-}
-}  // namespace
-
-GameState& shared() { return instance(); }
-
-void resetToProgramStart() { instance() = GameState{}; }
+void resetToProgramStart() { shared() = GameState{}; }
 
 }  // namespace state

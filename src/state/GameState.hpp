@@ -112,8 +112,12 @@ struct GameState {
   } VirarAviao;
 };
 
-// The one shared game state of the program.
-GameState& shared();
+// The one shared game state of the program. Defined here, so that the many reads of
+// every frame need no call.
+inline GameState& shared() {
+  static GameState s;
+  return s;
+}
 
 // Puts every field back to its program-start value. For tests, which play several
 // "program runs" in one process.

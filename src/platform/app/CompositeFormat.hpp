@@ -27,6 +27,9 @@ class CompositeFormat {
     std::string_view text;                           // literal text, or the item as written
     std::optional<format_detail::FormatItem> item;  // for an item that can be read
     bool isItem = false;
+    // For an item that only pads an integer with zeros (the clock's): the digits, so
+    // that printing it skips reading its spec again.
+    std::optional<std::size_t> zeroPadding;
   };
   std::vector<Piece> pieces_;
 };

@@ -44,17 +44,6 @@ DecimalDigits decimalDigits(std::uint64_t magnitude) {
   return d;
 }
 
-void appendZeroPadded(std::string& out, const FormatArg& arg, std::size_t minDigits) {
-  const DecimalDigits d = decimalDigits(arg.magnitude());
-  if (arg.negative()) out += '-';
-  const std::size_t shown = d.count == 0 ? 1 : d.count;
-  if (minDigits > shown) out.append(minDigits - shown, '0');
-  if (d.count == 0)
-    out += '0';
-  else
-    out.append(d.digits, d.count);
-}
-
 // Calls onPlaceholder for each '0' or '#' and onLiteral for the literal text in
 // between. Quoted text and backslash escapes are literal; an unclosed quote runs
 // to the end and a trailing backslash stands for nothing.
@@ -128,17 +117,10 @@ bool onlyZeros(std::string_view spec) {
 }
 
 void appendInteger(std::string& out, const FormatArg& arg, std::string_view spec) {
-  if (spec.empty()) {
-    appendZeroPadded(out, arg, 0);
-  } else if (onlyZeros(spec)) {
-    // The clock's "00" and "000": every placeholder a padding zero, which is plain zero padding.
-    appendZeroPadded(out, arg, spec.size());
-  } else if (isStandardSpec(spec)) {
-    const bool decimal = spec[0] == 'D' || spec[0] == 'd';
-    appendZeroPadded(out, arg, decimal ? standardPrecision(spec) : 0);
-  } else {
+  if (const std::optional<std::size_t> digits = zeroPaddingOf(spec))
+    appendZeroPadded(out, arg, *digits);
+  else
     appendCustom(out, arg, spec);
-  }
 }
 
 std::size_t countCodePoints(std::string_view text) {
@@ -149,6 +131,35 @@ std::size_t countCodePoints(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::size_t> zeroPaddingOf(std::string_view spec) {
+  if (spec.empty()) return 0;
+  // The clock's "00" and "000": every placeholder a padding zero, which is plain zero padding.
+  if (onlyZeros(spec)) return spec.size();
+  if (isStandardSpec(spec)) return spec[0] == 'D' || spec[0] == 'd' ? standardPrecision(spec) : 0;
+  return std::nullopt;
+}
+
+void appendZeroPadded(std::string& out, const FormatArg& arg, std::size_t minDigits) {
+  // Written backwards into one buffer, so that a short number is a single append.
+  char buffer[32];
+  char* const end = buffer + sizeof buffer;
+  char* first = end;
+  std::uint64_t rest = arg.magnitude();
+  do {
+    *--first = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  const auto digits = static_cast<std::size_t>(end - first);
+  if (minDigits >= sizeof buffer) {
+    if (arg.negative()) out += '-';
+    out.append(minDigits - digits, '0');
+  } else {
+    while (static_cast<std::size_t>(end - first) < minDigits) *--first = '0';
+    if (arg.negative()) *--first = '-';
+  }
+  out.append(first, static_cast<std::size_t>(end - first));
+}
 
 std::optional<FormatItem> parseItem(std::string_view format, std::size_t open) {
   FormatItem item;

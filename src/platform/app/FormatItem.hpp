@@ -28,6 +28,11 @@ std::optional<FormatItem> parseItem(std::string_view format, std::size_t open);
 std::size_t malformedItemEnd(std::string_view format, std::size_t open);
 // Appends one argument as the item asks, padded to its alignment.
 void appendItem(std::string& out, const FormatItem& item, const FormatArg& arg);
+// The digits an integer spec pads to with zeros, when that is all it asks for ("",
+// "000", "D4", "x"); nothing for a custom spec.
+std::optional<std::size_t> zeroPaddingOf(std::string_view spec);
+// An integer argument with at least minDigits digits, zeros in front.
+void appendZeroPadded(std::string& out, const FormatArg& arg, std::size_t minDigits);
 
 // Splits a format into literal text (onText) and items (onItem, with the item when
 // it can be read and its text as it stands, which is printed instead when it cannot

@@ -21,7 +21,8 @@ void eachLive(const std::vector<Behaviour*>& behaviours, const Hook& hook) {
   const std::size_t count = behaviours.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours[i];
-    if (b->started() && b->isActiveAndEnabled()) hook(*b);
+    // isActiveAndEnabled(), spelt out here where it runs for every script every frame.
+    if (b->started() && b->enabled() && b->gameObject().activeInHierarchy()) hook(*b);
   }
 }
 }  // namespace

@@ -1,10 +1,15 @@
 #include "platform/core/Math.hpp"
 
 #include <cmath>
+#include <cstring>
 
 namespace plat {
 
 glm::quat eulerToQuat(const glm::vec3& degrees) {
+  // No turn at all (an aeroplane flown with the stick centred asks for one every step):
+  // the same bits as the product below gives for three positive zeros, without its sines.
+  const glm::vec3 kNoTurn(0.0f);
+  if (std::memcmp(&degrees, &kNoTurn, sizeof degrees) == 0) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   const glm::vec3 r = glm::radians(degrees);
   const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
   const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
@@ -13,6 +18,8 @@ glm::quat eulerToQuat(const glm::vec3& degrees) {
 }
 
 float wrapDegrees(float degrees) {
+  // Already in range, as read-back angles mostly are: fmod would return it unchanged.
+  if (degrees >= 0.0f && degrees < 360.0f) return degrees;
   float d = std::fmod(degrees, 360.0f);
   if (d < 0.0f) d += 360.0f;
   // fmod of a tiny negative number can round up to exactly 360.
@@ -20,12 +27,21 @@ float wrapDegrees(float degrees) {
   return d;
 }
 
+namespace {
+// The sine of the x angle of a unit rotation: minus the matrix element at row 1,
+// column 2, worked out as glm::mat3_cast does, so that both readings agree to the bit.
+float sineOfX(const glm::quat& unit) {
+  const float m12 = 2.0f * (unit.y * unit.z - unit.w * unit.x);
+  return glm::clamp(-m12, -1.0f, 1.0f);
+}
+}  // namespace
+
 glm::vec3 quatToEuler(const glm::quat& q) {
   // R = Ry * Rx * Rz; read the angles back from the matrix elements.
-  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  const glm::quat unit = glm::normalize(q);
+  const glm::mat3 m = glm::mat3_cast(unit);
   // glm is column-major: m[col][row].
-  const float m12 = m[2][1];  // row 1, col 2
-  const float sx = glm::clamp(-m12, -1.0f, 1.0f);
+  const float sx = sineOfX(unit);
   const float x = std::asin(sx);
   float y = 0.0f;
   float z = 0.0f;
@@ -38,6 +54,8 @@ glm::vec3 quatToEuler(const glm::quat& q) {
   }
   return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
 }
+
+float quatToEulerX(const glm::quat& q) { return wrapDegrees(glm::degrees(std::asin(sineOfX(glm::normalize(q))))); }
 
 glm::vec3 project(const glm::vec3& v, const glm::vec3& onNormal) {
   const float len2 = glm::dot(onNormal, onNormal);

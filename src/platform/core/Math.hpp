@@ -13,6 +13,8 @@ glm::quat eulerToQuat(const glm::vec3& degrees);
 
 // Euler angles of a rotation, each in [0, 360).
 glm::vec3 quatToEuler(const glm::quat& q);
+// quatToEuler(q).x alone, for a caller that needs only the pitch.
+float quatToEulerX(const glm::quat& q);
 
 // An angle in degrees brought into [0, 360).
 float wrapDegrees(float degrees);

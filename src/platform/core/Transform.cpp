@@ -51,6 +51,7 @@ void Transform::setRotation(const glm::quat& world) {
 }
 
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
+float Transform::eulerAngleX() const { return quatToEulerX(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerToQuat(degrees)); }
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(eulerToQuat(degrees)); }

@@ -32,6 +32,8 @@ class Transform {
 
   // World rotation as Euler angles, each in [0, 360).
   glm::vec3 eulerAngles() const;
+  // eulerAngles().x alone, at a fraction of the cost.
+  float eulerAngleX() const;
   void setEulerAngles(const glm::vec3& degrees);
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(const glm::vec3& degrees);

@@ -62,8 +62,12 @@ void ParticleSystem::simulate(const Time& time) {
   const float dt = time.deltaTime();
   if (dt <= 0.0f) return;
   age(dt);
-  if (isEmitting()) emit(dt);
-  lastEmitterPosition_ = transform().position();
+  // Only emission reads where the emitter was, and play() sets that afresh: a system
+  // that is not emitting need not follow its emitter.
+  if (isEmitting()) {
+    emit(dt);
+    lastEmitterPosition_ = transform().position();
+  }
   // A single cycle ends with its last particle.
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }

@@ -22,6 +22,9 @@ struct ColliderSlot {
   btTransform current = btTransform::getIdentity();   // world pose now
   btVector3 boundsMin{0, 0, 0};  // the swept bounds of a body collider, or a volume's bounds
   btVector3 boundsMax{0, 0, 0};
+  // A body collider's own bounds at `current`: next step's sweep starts from them.
+  btVector3 currentMin{0, 0, 0};
+  btVector3 currentMax{0, 0, 0};
   bool trigger = false;
   bool enabled = false;
   std::vector<ColliderId> inside;  // trigger volumes this body collider was in at the end of the last step

@@ -86,12 +86,12 @@ void PhysicsWorld::followBodies() {
     ColliderSlot& c = colliders_.at(index);
     c.current = bodies_.find(c.body)->body->getWorldTransform() * c.local;
     c.object->setWorldTransform(c.current);
-    btVector3 endMin;
-    btVector3 endMax;
-    c.shape->getAabb(c.previous, c.boundsMin, c.boundsMax);
-    c.shape->getAabb(c.current, endMin, endMax);
-    c.boundsMin.setMin(endMin);
-    c.boundsMax.setMax(endMax);
+    // The sweep starts where the last step ended (or tracking began), whose bounds are known.
+    c.boundsMin = c.currentMin;
+    c.boundsMax = c.currentMax;
+    c.shape->getAabb(c.current, c.currentMin, c.currentMax);
+    c.boundsMin.setMin(c.currentMin);
+    c.boundsMax.setMax(c.currentMax);
     bullet_.broadphase().setAabbForceUpdate(c.object->getBroadphaseHandle(), c.boundsMin, c.boundsMax,
                                            &bullet_.dispatcher());
   }
@@ -273,6 +273,8 @@ void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
   c.current = c.previous = b.body->getWorldTransform() * c.local;
   object->setWorldTransform(c.current);
   c.shape->getAabb(c.current, c.boundsMin, c.boundsMax);
+  c.currentMin = c.boundsMin;
+  c.currentMax = c.boundsMax;
   if (!c.trigger) {
     b.compound->addChildShape(c.local, c.shape.get());
     refreshMass(b);

@@ -26,9 +26,8 @@ bool surelyInside(const ColliderSlot& mover, const ColliderSlot& volume) {
   if (!(volume.current.getBasis() == btMatrix3x3::getIdentity())) return false;
   const btVector3 half = static_cast<const btBoxShape&>(*volume.shape).getHalfExtentsWithMargin();
   const btVector3& centre = volume.current.getOrigin();
-  btVector3 low;
-  btVector3 high;
-  mover.shape->getAabb(mover.current, low, high);
+  const btVector3& low = mover.currentMin;
+  const btVector3& high = mover.currentMax;
   for (int axis = 0; axis < 3; ++axis)
     if (low[axis] < centre[axis] - half[axis] || high[axis] > centre[axis] + half[axis]) return false;
   return true;

@@ -21,7 +21,7 @@ class TriggerTracker {
   TriggerTracker();
 
   // `movers` are the indices of the enabled body colliders, whose `current`
-  // poses and swept bounds are up to date. Appends this step's events to
+  // poses, bounds there and swept bounds are up to date. Appends this step's events to
   // `events` in the order they happened within the step.
   void collect(ColliderSlots& colliders, const std::vector<std::uint32_t>& movers, std::vector<TriggerEvent>& events);
 

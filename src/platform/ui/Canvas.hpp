@@ -35,8 +35,19 @@ class Canvas : public Component {
 
  private:
   friend class UiSystem;
+  // What the factor is worked out from, compared bit for bit: every pass asks for it,
+  // and it changes only with the screen or the canvas's settings.
+  struct ScaleInputs {
+    glm::vec2 screenSize{0.0f};
+    glm::vec2 referenceResolution{0.0f};
+    float matchWidthOrHeight = 0.0f;
+  };
+  static float workOutScaleFactor(const ScaleInputs& in);
+
   CanvasTree tree_;
   std::uint64_t enabledSequence_ = 0;
+  mutable ScaleInputs scaleInputs_;
+  mutable float scaleFactor_ = 0.0f;  // 0: not worked out yet
 };
 
 }  // namespace plat

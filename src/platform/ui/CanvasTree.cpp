@@ -10,6 +10,21 @@
 
 namespace plat {
 
+namespace {
+// Whether an element's own layout inputs differ from those its placement was made of:
+// field by field, bit for bit, straight from the element, since in steady play nothing
+// differs and nothing need be copied to find that out.
+bool inputsChanged(const RectTransform& r, const Transform& t, const CanvasTree::LayoutInputs& used) {
+  const auto differs = [](const glm::vec2& now, const glm::vec2& before) {
+    return std::memcmp(&now, &before, sizeof now) != 0;
+  };
+  const glm::vec3& s = t.localScale();
+  return differs(r.anchorMin, used.anchorMin) || differs(r.anchorMax, used.anchorMax) || differs(r.pivot, used.pivot) ||
+         differs(r.anchoredPosition, used.anchoredPosition) || differs(r.sizeDelta, used.sizeDelta) ||
+         differs(glm::vec2(s.x, s.y), used.localScale);
+}
+}  // namespace
+
 bool CanvasTree::matches(const GameObject& object, std::size_t& index) const {
   if (index >= nodes_.size()) return false;
   const Node& n = nodes_[index];
@@ -33,9 +48,15 @@ void CanvasTree::sync(GameObject& root, const std::vector<const ComponentType*>&
   nodes_.clear();
   graphics_.clear();
   controls_.clear();
+  controlRuns_.clear();
   handlers_.clear();
   add(root, -1, handlerTypes);
   ++rebuilds_;
+  // Room for every element and graphic, so that laying out again never allocates.
+  laidOut_.valid = false;
+  laidOut_.elements.reserve(nodes_.size());
+  laidOut_.raycastFlags.reserve(graphics_.size());
+  laidOut_.hits.reserve(graphics_.size());
 }
 
 void CanvasTree::add(GameObject& object, std::int32_t parent, const std::vector<const ComponentType*>& handlerTypes) {
@@ -66,6 +87,7 @@ void CanvasTree::add(GameObject& object, std::int32_t parent, const std::vector<
   n.graphicCount = static_cast<std::uint32_t>(graphics_.size()) - n.firstGraphic;
   n.controlCount = static_cast<std::uint32_t>(controls_.size()) - n.firstControl;
   n.handlerCount = static_cast<std::uint32_t>(handlers_.size()) - n.firstHandler;
+  if (n.controlCount > 0) controlRuns_.push_back({&object, n.firstControl, n.controlCount});
   nodes_.push_back(std::move(n));
   for (GameObject* child : object.children()) add(*child, index, handlerTypes);
   nodes_[static_cast<std::size_t>(index)].end = static_cast<std::int32_t>(nodes_.size());
@@ -77,7 +99,41 @@ void CanvasTree::syncControls() {
 
 void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw,
                         std::vector<RaycastEntry>& hits) {
-  for (std::size_t i = 0; i < nodes_.size();) {
+  if (draw == nullptr && unchangedSinceLaidOut(screenSize, scale)) {
+    hits.insert(hits.end(), laidOut_.hits.begin(), laidOut_.hits.end());
+    return;
+  }
+  const std::size_t firstHit = hits.size();
+  layOutAll(screenSize, scale, draw, hits);
+  laidOut_.valid = !nodes_.empty();
+  laidOut_.structure = syncedVersion_;
+  laidOut_.activation = laidOut_.valid ? nodes_.front().object->world().activationVersion() : 0;
+  laidOut_.screenSize = screenSize;
+  laidOut_.scale = scale;
+  laidOut_.hits.assign(hits.begin() + static_cast<std::ptrdiff_t>(firstHit), hits.end());
+  ++fullLayouts_;
+}
+
+bool CanvasTree::unchangedSinceLaidOut(glm::vec2 screenSize, float scale) const {
+  if (!laidOut_.valid || laidOut_.structure != syncedVersion_ ||
+      laidOut_.activation != nodes_.front().object->world().activationVersion() ||
+      std::memcmp(&laidOut_.screenSize, &screenSize, sizeof screenSize) != 0 ||
+      std::memcmp(&laidOut_.scale, &scale, sizeof scale) != 0)
+    return false;
+  for (const ElementInputs& e : laidOut_.elements)
+    if (inputsChanged(*e.rect, *e.transform, e.inputs)) return false;
+  for (const RaycastFlag& f : laidOut_.raycastFlags)
+    if (f.graphic->raycastTarget != f.raycastTarget) return false;
+  return true;
+}
+
+void CanvasTree::layOutAll(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw,
+                           std::vector<RaycastEntry>& hits) {
+  laidOut_.elements.clear();
+  laidOut_.raycastFlags.clear();
+  // Nothing here changes the cache: its length is read once.
+  const std::size_t count = nodes_.size();
+  for (std::size_t i = 0; i < count;) {
     Node& n = nodes_[i];
     if (!n.object->activeInHierarchy()) {
       i = static_cast<std::size_t>(n.end);
@@ -88,25 +144,28 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawIte
       settle(n, Placement{glm::vec2(0.0f), glm::vec2(scale), Rect{glm::vec2(0.0f), screenSize / scale}});
     } else {
       const Node& parent = node(n.parent);
-      LayoutInputs in;
-      if (n.rect != nullptr) {
-        const glm::vec3& s = n.object->transform().localScale();
-        in = {n.rect->anchorMin, n.rect->anchorMax, n.rect->pivot, n.rect->anchoredPosition, n.rect->sizeDelta,
-              glm::vec2(s.x, s.y)};
-      }
+      const Transform& transform = n.object->transform();
       if (n.placementVersion == 0 || n.parentVersionUsed != parent.placementVersion ||
-          std::memcmp(&in, &n.inputs, sizeof in) != 0) {
-        n.inputs = in;
+          (n.rect != nullptr && inputsChanged(*n.rect, transform, n.inputs))) {
         n.parentVersionUsed = parent.placementVersion;
-        settle(n, n.rect != nullptr ? n.rect->place(parent.placement, in.localScale) : parent.placement);
+        if (n.rect != nullptr) {
+          const glm::vec3& s = transform.localScale();
+          n.inputs = {n.rect->anchorMin, n.rect->anchorMax,       n.rect->pivot,
+                      n.rect->anchoredPosition, n.rect->sizeDelta, glm::vec2(s.x, s.y)};
+          settle(n, n.rect->place(parent.placement, n.inputs.localScale));
+        } else {
+          settle(n, parent.placement);
+        }
       }
+      if (n.rect != nullptr) laidOut_.elements.push_back({n.rect, &transform, n.inputs});
     }
     if (n.rect != nullptr) n.rect->placement_ = n.placement;
     for (std::uint32_t g = 0; g < n.graphicCount; ++g) {
       const Graphic* graphic = graphics_[n.firstGraphic + g];
+      laidOut_.raycastFlags.push_back({graphic, graphic->raycastTarget});
       if (!graphic->enabled()) continue;
       if (draw != nullptr && graphic->shown()) graphic->appendDrawItems(n.placement, *draw);
-      if (graphic->raycastTarget) hits.push_back({n.placement.screenRect(), {this, static_cast<std::int32_t>(i)}});
+      if (graphic->raycastTarget) hits.push_back({n.screenRect, {this, static_cast<std::int32_t>(i)}});
     }
     ++i;
   }
@@ -115,6 +174,7 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawIte
 void CanvasTree::settle(Node& n, const Placement& placement) {
   if (n.placementVersion != 0 && std::memcmp(&placement, &n.placement, sizeof placement) == 0) return;
   n.placement = placement;
+  n.screenRect = placement.screenRect();
   n.placementVersion = ++placements_;
 }
 

@@ -18,6 +18,7 @@ namespace plat {
 class Behaviour;
 class Graphic;
 class RectTransform;
+class Transform;
 struct ComponentType;
 struct PointerEvent;
 
@@ -53,6 +54,7 @@ class CanvasTree {
     std::uint32_t firstHandler = 0;
     std::uint32_t handlerCount = 0;
     Placement placement;
+    Rect screenRect;  // the placement's, worked out when it changes
     // The placement is worked out again only when its inputs or the parent's placement
     // changed: versions count the changes of each node's placement.
     LayoutInputs inputs;
@@ -70,7 +72,11 @@ class CanvasTree {
   void syncControls();
   // Lays the subtree out over a screen of screenSize pixels at scale pixels per
   // unit, and appends its raycast targets and, unless draw is null, its drawn items.
+  // Without a draw list, a pass in which nothing the latest layout depended on has
+  // changed (the steady frame) appends the same targets without laying out again.
   void layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw, std::vector<RaycastEntry>& hits);
+  // Counts the layouts that went through the tree, for tests to see the steady state.
+  std::uint64_t fullLayouts() const { return fullLayouts_; }
 
   // The nearest element from node up (node included) with a live pointer handler, or -1.
   std::int32_t handlerFor(std::int32_t node) const;
@@ -83,20 +89,16 @@ class CanvasTree {
   void sendHeld(std::int32_t node, const PointerEvent& event, bool over);
   void sendUp(std::int32_t node, const PointerEvent& event, bool over);
 
-  // Every enabled control on an active element.
+  // Every enabled control on an active element, in hierarchy order. Only the elements
+  // with controls are looked at: an element under an inactive one is inactive itself.
   template <typename Visit>
   void eachLiveControl(const Visit& visit) {
-    for (std::size_t i = 0; i < nodes_.size();) {
-      const Node& n = nodes_[i];
-      if (!n.object->activeInHierarchy()) {
-        i = static_cast<std::size_t>(n.end);
-        continue;
-      }
-      for (std::uint32_t c = 0; c < n.controlCount; ++c) {
-        UiControl* control = controls_[n.firstControl + c];
+    for (const ControlRun& run : controlRuns_) {
+      if (!run.object->activeInHierarchy()) continue;
+      for (std::uint32_t c = 0; c < run.count; ++c) {
+        UiControl* control = controls_[run.first + c];
         if (control->enabled()) visit(*control);
       }
-      ++i;
     }
   }
 
@@ -104,14 +106,23 @@ class CanvasTree {
   bool matches(const GameObject& object, std::size_t& index) const;
   void add(GameObject& object, std::int32_t parent, const std::vector<const ComponentType*>& handlerTypes);
   bool hasLiveHandler(const Node& n) const;
+  void layOutAll(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw, std::vector<RaycastEntry>& hits);
   // Takes a newly worked-out placement, counting it as a change only when it differs.
   void settle(Node& n, const Placement& placement);
+  bool unchangedSinceLaidOut(glm::vec2 screenSize, float scale) const;
   template <typename Send, typename Notify>
   void send(std::int32_t node, const Send& toControl, const Notify& toBehaviour);
 
   std::vector<Node> nodes_;
   std::vector<Graphic*> graphics_;
   std::vector<UiControl*> controls_;
+  // The controls of each element that has any, in order.
+  struct ControlRun {
+    GameObject* object = nullptr;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+  };
+  std::vector<ControlRun> controlRuns_;
   std::vector<Behaviour*> handlers_;
   // The world's structure when the cache was last found to match: until it changes,
   // the hierarchy need not be walked again.
@@ -119,6 +130,32 @@ class CanvasTree {
   std::uint64_t syncedVersion_ = 0;
   std::uint64_t rebuilds_ = 0;
   std::uint64_t placements_ = 0;
+
+  // What the latest full layout depended on besides the hierarchy: the world's
+  // activation count (objects shown or hidden, components enabled or disabled), the
+  // screen, each active element's layout inputs and each of its graphics' raycast
+  // flag; and the raycast targets it listed.
+  struct ElementInputs {
+    const RectTransform* rect = nullptr;
+    const Transform* transform = nullptr;
+    LayoutInputs inputs;
+  };
+  struct RaycastFlag {
+    const Graphic* graphic = nullptr;
+    bool raycastTarget = false;
+  };
+  struct LaidOut {
+    bool valid = false;
+    std::uint64_t structure = 0;
+    std::uint64_t activation = 0;
+    glm::vec2 screenSize{0.0f};
+    float scale = 0.0f;
+    std::vector<ElementInputs> elements;
+    std::vector<RaycastFlag> raycastFlags;
+    std::vector<RaycastEntry> hits;
+  };
+  LaidOut laidOut_;
+  std::uint64_t fullLayouts_ = 0;
 };
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ TEST(CompositeFormatTest, PrintsWhatFormatCompositePrints) {
       "Time : {0:00}:{1:00}.{2:000} ms",
       "Time Penalty: {0}s",
       "{0,5}|{1,-4}|{0:D4}|{1:x}",
+      "{0:D31}|{1:D32}|{0:d40}|{1:0}|{0:000}",
+      "{0:D31}{1:D31}{0}{1:x}{2:D31}",
       "{{literal}} and }} and {{{0}}}",
       "{0:'quoted'#0\\#}",
       "missing {3} argument and {1}",
@@ -30,6 +33,8 @@ TEST(CompositeFormatTest, PrintsWhatFormatCompositePrints) {
     const plat::CompositeFormat read(format);
     for (std::initializer_list<plat::FormatArg> args : {std::initializer_list<plat::FormatArg>{7, -42},
                                                          std::initializer_list<plat::FormatArg>{"Zé", 1234567},
+                                                         std::initializer_list<plat::FormatArg>{0, INT64_MIN},
+                                                         std::initializer_list<plat::FormatArg>{UINT64_MAX, -9},
                                                          std::initializer_list<plat::FormatArg>{}}) {
       read.formatInto(reused, args);
       EXPECT_EQ(reused, plat::formatComposite(format, args)) << format;

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.hpp"
@@ -53,6 +55,31 @@ TEST_F(TransformTest, NoseUpReadsBackInZeroTo360) {
 TEST_F(TransformTest, EulerAnglesRoundTripInZXYOrder) {
   const glm::vec3 cases[] = {{10, 20, 30}, {350, 90, 0}, {45, 270, 5}, {0, 0, 180}, {80, 10, 300}};
   for (const auto& e : cases) expectNear(plat::quatToEuler(plat::eulerToQuat(e)), e, 2e-3f);
+}
+
+TEST_F(TransformTest, NoTurnIsTheProductOfThreeZeroTurnsToTheBit) {
+  const glm::vec3 axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  glm::quat turns[3];
+  for (int i = 0; i < 3; ++i) turns[i] = glm::angleAxis(0.0f, axes[i]);
+  const glm::quat product = glm::normalize(turns[1] * turns[0] * turns[2]);
+  const glm::quat shortcut = plat::eulerToQuat({0.0f, 0.0f, 0.0f});
+  EXPECT_EQ(std::memcmp(&product, &shortcut, sizeof product), 0);
+  // A negative zero is not the shortcut's: it goes the long way and still means no turn.
+  const glm::quat negative = plat::eulerToQuat({-0.0f, 0.0f, 0.0f});
+  EXPECT_EQ(negative, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+TEST_F(TransformTest, PitchAloneReadsExactlyWhatTheFullAnglesRead) {
+  // Unnormalised, near the poles (where heading and roll share an axis) and ordinary.
+  const glm::quat cases[] = {plat::eulerToQuat({10, 20, 30}), plat::eulerToQuat({89.999f, 45, 0}),
+                             plat::eulerToQuat({270.0f, 0, 10}), plat::eulerToQuat({359.99f, 90, 0}),
+                             glm::quat(2.0f, 0.3f, -0.1f, 0.7f), glm::quat(0.0f, 0.0f, 0.0f, 0.0f)};
+  for (const glm::quat& q : cases) EXPECT_EQ(plat::quatToEulerX(q), plat::quatToEuler(q).x);
+  plat::Transform& parent = make("parent");
+  plat::Transform& child = make("child", &parent.gameObject());
+  parent.setEulerAngles({0, 90, 0});
+  child.setLocalEulerAngles({-20, 5, 3});
+  EXPECT_EQ(child.eulerAngleX(), child.eulerAngles().x);
 }
 
 TEST_F(TransformTest, ChildrenFollowTheirParent) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "platform/ui/Text.hpp"
 #include "UiTestWorld.hpp"
@@ -193,6 +194,67 @@ TEST_F(LayoutTest, ElementsFollowChangesMadeWhileTheyWereHidden) {
   frame();
   const plat::Rect resized = child.getComponent<plat::RectTransform>()->screenRect();
   EXPECT_EQ(resized.max - resized.min, glm::vec2(40, 40));
+}
+
+}  // namespace
+
+namespace {
+
+// A pass over a canvas in which nothing changed lists the last layout's raycast
+// targets without laying it out again; every kind of change made after such a pass
+// is still seen by the next one, and undoing it is seen too.
+TEST_F(LayoutTest, ASteadyCanvasIsNotLaidOutAgainYetEachChangeIsSeen) {
+  plat::GameObject& panel = element("Panel", nullptr, {0, 0}, {400, 200});
+  plat::Button& target = button("Target", &panel, {0, 0}, {100, 100});
+  auto& rect = *target.gameObject().getComponent<plat::RectTransform>();
+  auto& picture = *target.gameObject().getComponent<plat::Image>();
+  plat::GameObject* cover = nullptr;
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::function<void()> undo;
+    glm::vec2 hitAfter;   // where the target is found once changed (or nowhere: NaN)
+    glm::vec2 missAfter;  // where it no longer is
+  };
+  const glm::vec2 nowhere(std::nanf(""));
+  const Change changes[] = {
+      {"moved", [&] { rect.anchoredPosition = {300, 0}; }, [&] { rect.anchoredPosition = {0, 0}; }, at({300, 0}),
+       at({0, 0})},
+      {"resized", [&] { rect.sizeDelta = {20, 20}; }, [&] { rect.sizeDelta = {100, 100}; }, at({0, 0}), at({40, 0})},
+      {"parent scaled", [&] { panel.transform().setLocalScale({2, 2, 1}); },
+       [&] { panel.transform().setLocalScale({1, 1, 1}); }, at({90, 0}), at({110, 0})},
+      {"no longer a raycast target", [&] { picture.raycastTarget = false; }, [&] { picture.raycastTarget = true; },
+       nowhere, at({0, 0})},
+      {"graphic disabled", [&] { picture.setEnabled(false); }, [&] { picture.setEnabled(true); }, nowhere, at({0, 0})},
+      {"hidden", [&] { target.gameObject().setActive(false); }, [&] { target.gameObject().setActive(true); }, nowhere,
+       at({0, 0})},
+      {"screen doubled", [&] { engine.setScreenSize({2560, 1440}); }, [&] { engine.setScreenSize({1280, 720}); },
+       glm::vec2(1280 + 90, 720), glm::vec2(640, 360)},
+      {"covered", [&] { cover = &image("Cover", nullptr, {0, 0}, {200, 200}).gameObject(); },
+       [&] { engine.world().destroy(*cover); }, nowhere, at({0, 0})},
+  };
+  const auto targetAt = [&](glm::vec2 p) { return engine.ui().pointerHandlerAt(p) == &target.gameObject(); };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    frame();
+    const std::uint64_t laidOut = canvas->tree().fullLayouts();
+    frame();
+    EXPECT_EQ(canvas->tree().fullLayouts(), laidOut) << "nothing changed";
+    ASSERT_TRUE(targetAt(at({0, 0})));
+
+    c.make();
+    frame();
+    if (!std::isnan(c.hitAfter.x)) {
+      EXPECT_TRUE(targetAt(c.hitAfter));
+    }
+    EXPECT_FALSE(targetAt(c.missAfter));
+
+    c.undo();
+    frame();
+    frame();
+    EXPECT_TRUE(targetAt(at({0, 0})));
+    EXPECT_EQ(rect.screenRect().min, at({-50, -50}));
+  }
 }
 
 }  // namespace
