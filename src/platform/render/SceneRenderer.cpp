@@ -141,7 +141,8 @@ void SceneRenderer::drawMeshes(const View& view, const gfx::Frustum& frustum) {
     const glm::mat4 model = placement(*r, found.scale);
     if (!frustum.mayShow(found.mesh->bounds(), model)) continue;
     const gfx::MeshMaterial material = meshMaterialOf(r->drawnMaterial(), textures_);
-    (material.transparent ? deferred_ : opaque_).push_back({distanceTo(view.camera.position, model), found.mesh, model, material, {}});
+    const Queued queued{distanceTo(view.camera.position, model), found.mesh, model, material, {}};
+    (material.transparent ? deferred_ : opaque_).push_back(queued);
   }
   // Near to far: what is hidden behind a nearer mesh fails the depth test before it is shaded.
   std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });

@@ -30,9 +30,9 @@ class Frustum;
 // framebuffer: the opaque lit meshes near to far and the opaque sprites, then the sky
 // wherever they left the far plane showing, then the transparent meshes and sprites
 // far to near, then the particle effects, then every canvas of the interface, then
-// the house ad's overlay while it shows. The view is the first live
-// Camera's (a default view from behind the origin when there is none), over the
-// part of the drawable fitGameViewport gives; meshes outside the view are skipped.
+// the house ad's overlay while it shows. The view is the first live Camera's (a
+// default view from behind the origin when there is none), over the part of the
+// drawable fitGameViewport gives; meshes outside the view are skipped.
 //
 // A game with no renderer (headless) simply never makes one. Make it after the
 // window's context and destroy it before the window and before the engine.
