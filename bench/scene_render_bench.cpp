@@ -1,9 +1,14 @@
 // A race frame drawn by the scene renderer at 1280x720 on the offscreen driver,
-// through the same window, event pump and renderer as the game: 150 meshes (pylons
-// along both lanes, loop rings, the skyline, the aeroplane), the tiled water, two
-// particle effects and a canvas of 30 images and texts; next to a frame of the same
-// stack that only clears and swaps. Counters: draw calls and triangles of the frame,
+// through the same window, event pump and renderer as the game, next to a frame of
+// the same stack that only clears and swaps. Two worlds: the game's own race scene
+// after a new championship, as `airrace --screenshot --scene AirRace` draws it (the
+// frame a player sees), and a made-up course of 150 meshes (pylons along both lanes,
+// loop rings, the skyline, the aeroplane), the tiled water, two particle effects and
+// a canvas of 30 images and texts. Counters: draw calls and triangles of the frame,
 // meshes in the world, heap allocations per frame.
+//
+// The target is a frame in 16.7 ms on two cores of software rendering:
+//   LP_NUM_THREADS=2 taskset -c 0,1 scene_render_bench
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -14,6 +19,8 @@
 #include <memory>
 #include <string>
 
+#include "game/Game.hpp"
+#include "game/NewChampionship.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/particles/ParticleSystem.hpp"
@@ -27,6 +34,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/window/DesktopApp.hpp"
+#include "state/GameState.hpp"
 #include "support/AllocationCounter.hpp"
 
 // Mesa's drivers leak at exit; LeakSanitizer would fail every run of this program.
@@ -38,6 +46,8 @@ constexpr int kPylonsPerLane = 50;
 constexpr int kRings = 20;
 constexpr int kSkyline = 29;
 constexpr float kCameraX = 1500.0f;
+// As many frames as a screenshot runs before it is taken.
+constexpr int kRaceFrames = 120;
 
 plat::EngineOptions options() {
   plat::EngineOptions o;
@@ -48,21 +58,64 @@ plat::EngineOptions options() {
   return o;
 }
 
-// The course seen from the following camera, mid-race.
+plat::gfx::WindowSettings benchWindow() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  plat::gfx::WindowSettings settings;
+  settings.title = "scene render bench";
+  settings.vsync = false;
+  settings.resizable = false;
+  return settings;
+}
+
+std::unique_ptr<plat::DesktopApp> openApp(plat::Engine& engine) {
+  std::string error;
+  auto app = plat::DesktopApp::open(engine, benchWindow(), error);
+  if (!app) {
+    std::fprintf(stderr, "scene_render_bench: %s\n", error.c_str());
+    std::exit(1);
+  }
+  return app;
+}
+
+// The game's race scene on track 1 after a new championship, run for as many
+// frames as a screenshot (each drawn and swapped, as the game does).
+class GameRace {
+ public:
+  GameRace() : game_((state::resetToProgramStart(), game::startNewChampionship("Joana Conceição", "PlayerF"), options())) {
+    state::shared().ResultadosScript.fase = 1;
+    if (!game_.boot("AirRace")) {
+      std::fprintf(stderr, "scene_render_bench: the race scene does not load\n");
+      std::exit(1);
+    }
+    app_ = openApp(game_.engine());
+    for (int i = 0; i < kRaceFrames; ++i) {
+      app_->pumpEvents();
+      app_->advance(1.0 / 60.0);
+      app_->draw();
+      app_->present();
+    }
+    glFinish();  // the frames above may still be queued
+  }
+  ~GameRace() {
+    app_.reset();
+    state::resetToProgramStart();
+  }
+  GameRace(const GameRace&) = delete;
+  GameRace& operator=(const GameRace&) = delete;
+
+  plat::DesktopApp& app() { return *app_; }
+  std::size_t meshes() { return game_.engine().renderables().meshes().size(); }
+
+ private:
+  game::Game game_;
+  std::unique_ptr<plat::DesktopApp> app_;
+};
+
+// A made-up course seen from the following camera, mid-race.
 class RaceScene {
  public:
   RaceScene() : engine_(options(), plat::ComponentRegistry{}) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    plat::gfx::WindowSettings settings;
-    settings.title = "scene render bench";
-    settings.vsync = false;
-    settings.resizable = false;
-    std::string error;
-    app_ = plat::DesktopApp::open(engine_, settings, error);
-    if (!app_) {
-      std::fprintf(stderr, "scene_render_bench: %s\n", error.c_str());
-      std::exit(1);
-    }
+    app_ = openApp(engine_);
     build();
     for (int i = 0; i < 120; ++i) app_->advance(1.0 / 60.0);  // the effects fill up
     meshes_ = engine_.renderables().meshes().size();
@@ -166,9 +219,21 @@ class RaceScene {
   std::size_t meshes_ = 0;
 };
 
-RaceScene& scene() {
-  static RaceScene s;
-  return s;
+// One window at a time: GL draws into the context made last, so opening one world
+// closes the other.
+std::unique_ptr<GameRace> gameRace;
+std::unique_ptr<RaceScene> madeUpRace;
+
+GameRace& theGameRace() {
+  madeUpRace.reset();
+  if (!gameRace) gameRace = std::make_unique<GameRace>();
+  return *gameRace;
+}
+
+RaceScene& theMadeUpRace() {
+  gameRace.reset();
+  if (!madeUpRace) madeUpRace = std::make_unique<RaceScene>();
+  return *madeUpRace;
 }
 
 // glFinish after the swap: the frame counts once llvmpipe has drawn it.
@@ -178,7 +243,7 @@ void presentAndFinish(plat::DesktopApp& app) {
 }
 
 void BM_ClearAndSwap(benchmark::State& state) {
-  plat::DesktopApp& app = scene().app();
+  plat::DesktopApp& app = theGameRace().app();
   for (auto _ : state) {
     plat::gfx::framebuffer::begin(app.window().drawableSize(), glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
     presentAndFinish(app);
@@ -186,9 +251,9 @@ void BM_ClearAndSwap(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SceneRenderRaceFrame(benchmark::State& state) {
-  RaceScene& s = scene();
-  plat::DesktopApp& app = s.app();
+template <typename World>
+void drawFrames(benchmark::State& state, World& world) {
+  plat::DesktopApp& app = world.app();
   app.draw();  // glyphs, meshes and textures made on first use
   presentAndFinish(app);
   std::uint64_t allocations = 0;
@@ -199,11 +264,21 @@ void BM_SceneRenderRaceFrame(benchmark::State& state) {
     allocations += bench::allocationCount() - before;
   }
   const auto& drawn = app.renderer().lastFrame();
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  state.counters["width"] = app.window().drawableSize().x;
+  state.counters["height"] = app.window().drawableSize().y;
+  state.counters["msaa_samples"] = samples;
   state.counters["draw_calls"] = drawn.drawCalls;
   state.counters["triangles"] = static_cast<double>(drawn.triangles);
-  state.counters["meshes"] = static_cast<double>(s.meshes());
+  state.counters["meshes"] = static_cast<double>(world.meshes());
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
+
+void BM_GameRaceFrame(benchmark::State& state) { drawFrames(state, theGameRace()); }
+BENCHMARK(BM_GameRaceFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SceneRenderRaceFrame(benchmark::State& state) { drawFrames(state, theMadeUpRace()); }
 BENCHMARK(BM_SceneRenderRaceFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -10,14 +10,19 @@ uniform vec2 uPivot;
 // World units covered by one copy of the texture; zero stretches it once over the sprite.
 uniform vec2 uTileSize;
 uniform vec2 uUvOffset;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
 
-out vec3 vWorldPosition;
 out vec2 vUv;
+// The way from the eye, scaled so that the fog's clearness is exp2(-length): it
+// interpolates exactly, where the fog itself would not across a quad kilometres
+// wide (the sea's corners are all far away).
+out vec3 vFogPath;
 
 void main() {
   vec2 local = (aCorner - uPivot) * uSize;
   vec4 world = uModel * vec4(local, 0.0, 1.0);
-  vWorldPosition = world.xyz;
+  vFogPath = (world.xyz - uCameraPosition) * (uFogDensity * 1.442695);
   vec2 tiles = vec2(uTileSize.x > 0.0 ? uSize.x / uTileSize.x : 1.0, uTileSize.y > 0.0 ? uSize.y / uTileSize.y : 1.0);
   vUv = aCorner * tiles + uUvOffset;
   gl_Position = uViewProjection * world;

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "state/NomesPilotos.hpp"
 
@@ -157,6 +160,27 @@ TEST(PictureAssetsTest, SkylinesWrapAcrossAndStandOnTheirLowestRow) {
     }
     EXPECT_EQ(clearAtTop, image.width) << "the sky above must stay clear";
     EXPECT_EQ(solidAtBottom, image.width) << "the strip must meet the water without gaps";
+  }
+}
+
+TEST(PictureAssetsTest, BackdropsShowAllOfTheirStripsPaintAndStopShortOfItsTopEdge) {
+  for (int i = 1; i <= 8; ++i) {
+    const std::string name = "skyline" + std::to_string(i);
+    SCOPED_TRACE(name);
+    std::ifstream file(kAssets / "materials" / (name + ".json"));
+    const nlohmann::json material = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(material.contains("scale"));
+    const double shown = material["scale"][1].get<double>();
+    const Image image = load(kAssets / "textures" / (name + ".png"));
+    ASSERT_FALSE(image.rgba.empty());
+    // The strip repeats, so at its very top edge the filter blends in its bottom row.
+    EXPECT_LT(shown, 1.0) << "the backdrop reaches the top edge of its strip";
+    const int leftOut = static_cast<int>(std::lround((1.0 - shown) * image.height));
+    int paintLeftOut = 0;
+    for (int y = 0; y < leftOut; ++y)
+      for (int x = 0; x < image.width; ++x)
+        if (image.at(x, y)[3] != 0) ++paintLeftOut;
+    EXPECT_EQ(paintLeftOut, 0) << "the backdrop leaves out painted rows of its strip";
   }
 }
 

@@ -4,6 +4,10 @@ namespace tracks {
 
 std::string skylineMaterialPath(int track) { return "materials/skyline" + std::to_string(track) + ".json"; }
 
+double skylineShownPart(const TrackPlan& track) {
+  return 1.0 - static_cast<double>(track.skylineClearRows) / kSkylineRows;
+}
+
 std::string paintMaterialPath(int track, int paint) {
   return "materials/scenery" + std::to_string(track) + "_" + std::to_string(paint) + ".json";
 }
@@ -15,7 +19,7 @@ std::vector<MaterialFile> sceneryMaterials(const std::vector<TrackPlan>& tracks)
     files.push_back({skylineMaterialPath(t.number),
                      Json{{"color", {1.0, 1.0, 1.0, 1.0}},
                           {"mainTexture", "textures/skyline" + std::to_string(t.number) + ".png"},
-                          {"scale", {2.0, 1.0}},
+                          {"scale", {2.0, skylineShownPart(t)}},
                           {"transparent", true},
                           {"doubleSided", true}}});
     for (std::size_t i = 0; i < t.palette.size(); ++i) {

@@ -16,6 +16,8 @@ struct MaterialFile {
 
 // The skyline backdrop's material of a track: its strip repeated twice across.
 std::string skylineMaterialPath(int track);
+// How much of the strip's height, from its foot, the backdrop shows.
+double skylineShownPart(const TrackPlan& track);
 // The material of a paint of a track's palette.
 std::string paintMaterialPath(int track, int paint);
 

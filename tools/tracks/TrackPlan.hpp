@@ -42,6 +42,13 @@ struct TrackPlan {
   std::vector<Landmark> landmarks;
   std::vector<GatePlan> gates;
   double finishX;
+  // Rows at the top of the track's skyline strip (kSkylineRows tall) that the backdrop
+  // leaves out: clear sky down to eight rows above the highest paint, so that they cost
+  // no blending, and at least the top row, where a repeating texture blends in the
+  // strip's bottom row.
+  int skylineClearRows;
 };
+
+constexpr int kSkylineRows = 256;
 
 }  // namespace tracks

@@ -70,14 +70,16 @@ Json gate(int track, const GatePlan& g, int numberOfItsKind) {
 Json scenery(const TrackPlan& t) {
   Json children = Json::array();
   // The backdrop faces the camera across the course; two strips side by side fill it.
+  // Its foot stays put however much of the strip's clear top it leaves out.
+  const double height = kSkylineHeight * skylineShownPart(t);
   children.push_back({{"name", "Horizonte"},
-                      {"position", {t.finishX / 2.0, 420, 3200}},
+                      {"position", {t.finishX / 2.0, kSkylineFoot + height / 2.0, 3200}},
                       {"components",
                        {{{"type", "MeshRenderer"},
                          {"mesh", "plane"},
                          {"material", skylineMaterialPath(t.number)},
                          {"meshRotation", {-90, 0, 0}},
-                         {"meshScale", {12000, 1, 1500}}},
+                         {"meshScale", {12000, 1, height}}},
                         {{"type", "ScrollCenario"}, {"scrollSpeed", 0.004}}}}});
   for (const Landmark& l : t.landmarks)
     children.push_back(meshPart(l.name, l.mesh, paintMaterialPath(t.number, l.paint), l.base,

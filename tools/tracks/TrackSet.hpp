@@ -10,6 +10,10 @@ constexpr double kLaneA = 250.0;
 constexpr double kLaneB = 0.0;
 constexpr double kCourseMiddle = 125.0;
 constexpr double kCourseWidth = 560.0;
+// The skyline backdrop's whole strip: its height and the height of its foot, below
+// the water so that the strip's quay sinks into it.
+constexpr double kSkylineHeight = 1500.0;
+constexpr double kSkylineFoot = -330.0;
 
 // One track's scenery set "FaseN", hidden until the camera shows it: the start gate
 // "Pylon Incio", the gates (named "T3_Porta02", "T3_Loop1", "T3_Oito1"), the finish

@@ -23,7 +23,8 @@ TrackPlan harbour() {
            {"Armazem2", "box", {{1250, 0, 950}}, {{220, 120, 160}}, 3},
            {"Armazem3", "box", {{2600, 0, 880}}, {{260, 80, 120}}, 2}},
           {P(A, 450), P(A, 900), P(B, 1350), P(B, 1800), L(A, 2350), P(A, 2900), P(B, 3400), P(B, 3850)},
-          4400};
+          4400,
+          54};
 }
 
 // Track 2: windmill hills. Lanes alternate more often; two loops.
@@ -39,7 +40,8 @@ TrackPlan windmills() {
            {"Pas2", "box", {{3600, 170, 875}}, {{150, 8, 8}}, 2}},
           {P(A, 400), P(B, 800), P(B, 1200), L(B, 1650), P(A, 2150), P(A, 2550), P(B, 2950), L(B, 3450), P(A, 3950),
            P(A, 4300)},
-          4600};
+          4600,
+          30};
 }
 
 // Track 3: desert mesas. The first figure eight.
@@ -54,7 +56,8 @@ TrackPlan mesas() {
            {"Cacto2", "cylinder", {{3900, 0, 720}}, {{18, 110, 18}}, 2}},
           {P(A, 350), P(B, 700), L(B, 1050), P(A, 1450), P(B, 1800), P(A, 2150), E(A, 2550), P(B, 3000), P(A, 3350),
            P(B, 3700), P(A, 4050)},
-          4300};
+          4300,
+          103};
 }
 
 // Track 4: snowy mountains. Two loops and a figure eight.
@@ -70,7 +73,8 @@ TrackPlan snowPeaks() {
            {"Pinheiro2", "cone", {{2050, 0, 800}}, {{40, 110, 40}}, 2}},
           {P(A, 350), P(B, 650), L(B, 950), P(A, 1300), E(A, 1650), P(B, 2050), P(A, 2350), L(A, 2700), P(B, 3050),
            P(B, 3350), P(A, 3650), P(B, 3950)},
-          4150};
+          4150,
+          50};
 }
 
 // Track 5: palm islands. Tighter lane changes.
@@ -86,7 +90,8 @@ TrackPlan palmIslands() {
            {"Folhas2", "sphere", {{3000, 130, 1100}}, {{90, 26, 90}}, 2}},
           {P(B, 320), P(A, 580), L(A, 880), P(B, 1180), P(A, 1430), E(A, 1750), P(B, 2100), P(A, 2350), P(B, 2600),
            L(B, 2900), P(A, 3200), P(B, 3450), P(A, 3700), P(B, 3950)},
-          4100};
+          4100,
+          66};
 }
 
 // Track 6: a city at dusk. Two figure eights.
@@ -103,7 +108,8 @@ TrackPlan duskCity() {
            {"Janelas4", "box", {{3400, 150, 1178}}, {{180, 250, 4}}, 2}},
           {P(A, 300), P(B, 550), E(B, 850), P(A, 1180), P(B, 1420), L(B, 1700), P(A, 2000), E(A, 2300), P(B, 2650),
            P(A, 2880), L(A, 3150), P(B, 3450), P(A, 3700)},
-          3950};
+          3950,
+          22};
 }
 
 // Track 7: an autumn forest with a castle. Three loops, two figure eights.
@@ -120,7 +126,8 @@ TrackPlan autumnCastle() {
            {"Arvore2", "sphere", {{3200, 20, 850}}, {{180, 200, 180}}, 3}},
           {P(A, 300), P(B, 530), L(B, 800), P(A, 1080), E(A, 1350), P(B, 1680), P(A, 1900), L(A, 2160), P(B, 2430),
            E(B, 2700), P(A, 3030), L(A, 3300), P(B, 3580), P(A, 3800)},
-          3900};
+          3900,
+          37};
 }
 
 // Track 8: a volcano at night. Three loops, three figure eights, tight lane changes.
@@ -134,7 +141,8 @@ TrackPlan volcanoNight() {
            {"Rocha2", "sphere", {{3300, -20, 900}}, {{260, 140, 180}}, 2}},
           {P(A, 300), P(B, 520), L(B, 800), P(A, 1080), E(A, 1350), P(B, 1620), P(A, 1840), L(A, 2100), E(A, 2380),
            P(B, 2650), L(B, 2920), P(A, 3180), E(A, 3450), P(B, 3700)},
-          3850};
+          3850,
+          1};
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ gfx::Font* InterfaceDrawer::fontFor(const UiDrawItem& item) {
 void InterfaceDrawer::add(const std::vector<UiDrawItem>& items, float screenHeight, TextureCache& textures,
                           gfx::UiBatch& batch) {
   for (const UiDrawItem& item : items) {
+    // Clear panels that only catch fingers (or fade in later) would cost a blend of
+    // every pixel they cover and change none.
+    if (!(item.colour.w > 0.0f)) continue;
     if (item.kind == UiDrawItem::Kind::Image)
       addImage(item, screenHeight, textures, batch);
     else

@@ -89,6 +89,7 @@ SceneRenderer::SceneRenderer(Engine& engine, Passes passes, InterfaceDrawer inte
       interface_(std::move(interface)),
       textures_(engine.assets().root()),
       houseAd_(engine) {
+  opaque_.reserve(64);
   deferred_.reserve(64);
   particles_.reserve(kParticleRoom);
 }
@@ -118,10 +119,12 @@ void SceneRenderer::render(glm::ivec2 drawableSize) {
   glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
 
   const View view = viewFor(static_cast<float>(viewport.size.x) / static_cast<float>(viewport.size.y));
-  passes_.sky.draw(view.camera, view.sky, counter_);
+  opaque_.clear();
   deferred_.clear();
   drawMeshes(view, gfx::Frustum(view.camera.viewProjection));
   drawSprites(view);
+  // Only where nothing opaque stands, and under everything that blends.
+  passes_.sky.draw(view.camera, view.sky, counter_);
   drawDeferred(view);
   drawParticles(view);
 
@@ -132,18 +135,19 @@ void SceneRenderer::render(glm::ivec2 drawableSize) {
 }
 
 void SceneRenderer::drawMeshes(const View& view, const gfx::Frustum& frustum) {
-  passes_.lit.begin(view.camera, view.lighting);
   for (const MeshRenderer* r : engine_.renderables().meshes()) {
     const MeshLibrary::Found found = meshes_.find(r->mesh, r->meshScale);
     if (found.mesh == nullptr) continue;
     const glm::mat4 model = placement(*r, found.scale);
     if (!frustum.mayShow(found.mesh->bounds(), model)) continue;
     const gfx::MeshMaterial material = meshMaterialOf(r->drawnMaterial(), textures_);
-    if (material.transparent)
-      deferred_.push_back({distanceTo(view.camera.position, model), found.mesh, model, material, {}});
-    else
-      passes_.lit.draw(*found.mesh, model, material, counter_);
+    const Queued queued{distanceTo(view.camera.position, model), found.mesh, model, material, {}};
+    (material.transparent ? deferred_ : opaque_).push_back(queued);
   }
+  // Near to far: what is hidden behind a nearer mesh fails the depth test before it is shaded.
+  std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });
+  passes_.lit.begin(view.camera, view.lighting);
+  for (const Queued& q : opaque_) passes_.lit.draw(*q.mesh, q.model, q.material, counter_);
 }
 
 void SceneRenderer::drawSprites(const View& view) {
@@ -168,9 +172,9 @@ void SceneRenderer::drawSprites(const View& view) {
 }
 
 void SceneRenderer::drawDeferred(const View& view) {
-  std::sort(deferred_.begin(), deferred_.end(), [](const Deferred& a, const Deferred& b) { return a.distance > b.distance; });
+  std::sort(deferred_.begin(), deferred_.end(), [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
   enum class Pass { None, Lit, Sprites } current = Pass::None;
-  for (const Deferred& d : deferred_) {
+  for (const Queued& d : deferred_) {
     const Pass wanted = d.mesh != nullptr ? Pass::Lit : Pass::Sprites;
     if (wanted != current) {
       if (wanted == Pass::Lit)

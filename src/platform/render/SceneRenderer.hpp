@@ -27,11 +27,12 @@ class Frustum;
 }
 
 // Draws the engine's world as a frame left it, into the current GL context's
-// framebuffer: the sky, then the lit meshes and sprites (opaque ones first, then the
-// transparent ones far to near), then the particle effects, then every canvas of the
-// interface, then the house ad's overlay while it shows. The view is the first live
-// Camera's (a default view from behind the origin when there is none), over the
-// part of the drawable fitGameViewport gives; meshes outside the view are skipped.
+// framebuffer: the opaque lit meshes near to far and the opaque sprites, then the sky
+// wherever they left the far plane showing, then the transparent meshes and sprites
+// far to near, then the particle effects, then every canvas of the interface, then
+// the house ad's overlay while it shows. The view is the first live Camera's (a
+// default view from behind the origin when there is none), over the part of the
+// drawable fitGameViewport gives; meshes outside the view are skipped.
 //
 // A game with no renderer (headless) simply never makes one. Make it after the
 // window's context and destroy it before the window and before the engine.
@@ -55,8 +56,9 @@ class SceneRenderer {
     gfx::ParticlePass particles;
     gfx::UiBatch ui;
   };
-  // A transparent thing held back to be drawn after the opaque ones.
-  struct Deferred {
+  // A thing to draw once the frame's things are sorted: opaque meshes near to far,
+  // transparent meshes and sprites far to near after everything opaque.
+  struct Queued {
     float distance;
     const gfx::GpuMesh* mesh;  // null: the sprite
     glm::mat4 model;
@@ -83,7 +85,8 @@ class SceneRenderer {
   TextureCache textures_;
   HouseAdOverlay houseAd_;
   gfx::DrawCounter counter_;
-  std::vector<Deferred> deferred_;
+  std::vector<Queued> opaque_;
+  std::vector<Queued> deferred_;
   std::vector<gfx::ParticleInstance> particles_;
 };
 

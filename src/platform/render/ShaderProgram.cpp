@@ -130,6 +130,7 @@ void ShaderProgram::set(std::string_view uniform, const glm::mat4& value) const 
 }
 void ShaderProgram::set(GLint where, int value) { glUniform1i(where, value); }
 void ShaderProgram::set(GLint where, float value) { glUniform1f(where, value); }
+void ShaderProgram::set(GLint where, const glm::ivec2& value) { glUniform2iv(where, 1, glm::value_ptr(value)); }
 void ShaderProgram::set(GLint where, const glm::vec2& value) { glUniform2fv(where, 1, glm::value_ptr(value)); }
 void ShaderProgram::set(GLint where, const glm::vec3& value) { glUniform3fv(where, 1, glm::value_ptr(value)); }
 void ShaderProgram::set(GLint where, const glm::vec4& value) { glUniform4fv(where, 1, glm::value_ptr(value)); }

@@ -49,6 +49,7 @@ class ShaderProgram {
   // Per-draw setters for locations looked up once; the program must be current.
   static void set(GLint where, int value);
   static void set(GLint where, float value);
+  static void set(GLint where, const glm::ivec2& value);
   static void set(GLint where, const glm::vec2& value);
   static void set(GLint where, const glm::vec3& value);
   static void set(GLint where, const glm::vec4& value);

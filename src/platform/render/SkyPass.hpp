@@ -12,8 +12,10 @@
 
 namespace plat::gfx {
 
-// Fills the screen with the sky gradient seen from the camera. Draw it first:
-// it neither tests nor writes depth.
+// Fills what is left of the screen with the sky gradient seen from the camera.
+// Draw it after the opaque world and before anything transparent: it is drawn at
+// the far plane with the depth test, so covered pixels cost nothing, and it
+// writes no depth.
 class SkyPass {
  public:
   static std::optional<SkyPass> create(const std::filesystem::path& shaderDirectory, std::string& error);
@@ -25,7 +27,7 @@ class SkyPass {
 
   ShaderProgram program_;
   VertexArray noVertices_;
-  GLint inverseViewProjection_, cameraPosition_, zenith_, horizon_, below_;
+  GLint grid_, inverseViewProjection_, cameraPosition_, zenith_, horizon_, below_;
 };
 
 }  // namespace plat::gfx

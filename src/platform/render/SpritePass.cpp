@@ -45,7 +45,6 @@ void SpritePass::begin(const CameraView& camera, const Lighting& lighting) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -58,7 +57,15 @@ void SpritePass::draw(const glm::mat4& model, const SpriteDraw& sprite, DrawCoun
   ShaderProgram::set(uvOffset_, sprite.uvOffset);
   ShaderProgram::set(colour_, sprite.colour);
   (sprite.texture != nullptr ? *sprite.texture : white_).bind(0);
-  glDepthMask(sprite.transparent ? GL_FALSE : GL_TRUE);
+  // An opaque sprite (the water) covers much of the screen: blending it would only
+  // cost a read of every pixel under it.
+  if (sprite.transparent) {
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
   quad_.bind();
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   counter.add(2);

@@ -23,6 +23,8 @@ std::size_t bytesFor(Texture::Format f, glm::ivec2 size) {
   return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * (f == Texture::Format::Rgba8 ? 4u : 1u);
 }
 
+bool mipmapped(TextureFilter f) { return f == TextureFilter::Mipmapped || f == TextureFilter::MipmappedNearestLevel; }
+
 GLint minFilter(TextureFilter f) {
   switch (f) {
     case TextureFilter::Nearest:
@@ -31,6 +33,8 @@ GLint minFilter(TextureFilter f) {
       return GL_LINEAR;
     case TextureFilter::Mipmapped:
       return GL_LINEAR_MIPMAP_LINEAR;
+    case TextureFilter::MipmappedNearestLevel:
+      return GL_LINEAR_MIPMAP_NEAREST;
   }
   return GL_LINEAR;
 }
@@ -88,7 +92,7 @@ void Texture::specify(std::span<const std::uint8_t> pixels) {
   const bool filled = !pixels.empty() && pixels.size() >= bytesFor(format_, size_);
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat(format_)), size_.x, size_.y, 0, pixelFormat(format_),
                GL_UNSIGNED_BYTE, filled ? pixels.data() : nullptr);
-  if (sampling_.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmapped(sampling_.filter)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::update(glm::ivec2 offset, glm::ivec2 size, std::span<const std::uint8_t> pixels) {
@@ -97,7 +101,7 @@ void Texture::update(glm::ivec2 offset, glm::ivec2 size, std::span<const std::ui
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, offset.x, offset.y, size.x, size.y, pixelFormat(format_), GL_UNSIGNED_BYTE,
                   pixels.data());
-  if (sampling_.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmapped(sampling_.filter)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::resize(glm::ivec2 size, std::span<const std::uint8_t> pixels) {

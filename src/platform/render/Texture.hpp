@@ -12,7 +12,10 @@
 
 namespace plat::gfx {
 
-enum class TextureFilter { Nearest, Linear, Mipmapped };
+// Mipmapped blends the two nearest mip levels; MipmappedNearestLevel reads only the
+// nearest one, half the work, which looks the same on pictures drawn at a constant
+// scale (the interface) but shows seams across surfaces that recede.
+enum class TextureFilter { Nearest, Linear, Mipmapped, MipmappedNearestLevel };
 enum class TextureWrap { Clamp, Repeat };
 
 struct TextureSampling {

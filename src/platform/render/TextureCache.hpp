@@ -10,10 +10,11 @@
 namespace plat {
 
 // Pictures below the assets folder as GL textures, each loaded once on first use and
-// mipmapped: repeating for what tiles (water, scenery, tiled images), clamped at the
-// edges for the interface's pictures, which would otherwise show a hairline of their
-// opposite edge. Needs a current GL context. A missing or broken picture is logged
-// once and then draws as no texture.
+// mipmapped: repeating and blending mip levels for what tiles (water, scenery, tiled
+// images), clamped at the edges for the interface's pictures, which would otherwise
+// show a hairline of their opposite edge, and read from the nearest mip level, as
+// each is drawn at one scale. Needs a current GL context. A missing or broken
+// picture is logged once and then draws as no texture.
 class TextureCache {
  public:
   explicit TextureCache(std::filesystem::path assetsFolder) : root_(std::move(assetsFolder)) {}

@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -105,6 +106,19 @@ TEST_F(LitMeshPassTest, MaterialPropertiesChangeTheDrawnColour) {
     EXPECT_TRUE(gltest::near(image.pixel(40, 64), c.left));
     EXPECT_TRUE(gltest::near(image.pixel(88, 64), c.right));
   }
+}
+
+TEST_F(LitMeshPassTest, FogFollowsTheDistanceAcrossASurfaceFarWiderThanTheView) {
+  // A backdrop 2 km wide five units ahead: its corners are far in the fog, the middle is not.
+  const GpuMesh backdrop(primitives::grid({2000.0f, 2000.0f}, {1, 1}));
+  const glm::mat4 facingCamera = glm::rotate(glm::mat4(1.0f), glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+  light_.fogDensity = 0.01f;
+  light_.fogColour = {0.0f, 0.0f, 1.0f};
+  MeshMaterial red;
+  red.colour = {1.0f, 0.0f, 0.0f, 1.0f};
+  drawOne(backdrop, facingCamera, red);
+  const float clearness = std::exp(-0.01f * 5.0f);
+  EXPECT_TRUE(gltest::near(readBack().pixel(64, 64), {int(255 * clearness), 0, int(255 * (1 - clearness))}, 4));
 }
 
 TEST_F(LitMeshPassTest, SunLightsSurfacesFacingItAndEmissionGlowsInShade) {

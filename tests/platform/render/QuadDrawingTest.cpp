@@ -9,6 +9,7 @@
 #include "platform/render/UiBatch.hpp"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -107,6 +108,23 @@ TEST_F(QuadDrawingTest, WorldSpriteTilesItsTextureOverItsDrawnSize) {
   }
   const glm::vec3 above = projectToScreen(camera, {0.0f, 1.2f, 0.0f}, glm::vec2(size));
   EXPECT_TRUE(gltest::near(image.pixel(int(above.x), int(above.y)), {0, 0, 0})) << "the sprite is 2 units tall";
+}
+
+TEST_F(QuadDrawingTest, FogOnAWorldSpriteFollowsTheDistanceNotItsFarCorners) {
+  std::string error;
+  auto pass = require(SpritePass::create(shaderDirectory(), error), error);
+  const CameraView camera = makeCameraView({0, 0, -5}, glm::quat(1, 0, 0, 0), Lens{}, 1.0f);
+  Lighting air;
+  air.fogDensity = 0.01f;
+  air.fogColour = {0.0f, 0.0f, 1.0f};
+  SpriteDraw sea;
+  sea.colour = red;
+  sea.size = {2000.0f, 2000.0f};  // its corners are over a kilometre away, its middle five units
+  beginFrame();
+  pass.begin(camera, air);
+  pass.draw(glm::mat4(1.0f), sea, counter_);
+  const float clearness = std::exp(-0.01f * 5.0f);
+  EXPECT_TRUE(gltest::near(readBack().pixel(64, 64), {int(255 * clearness), 0, int(255 * (1 - clearness))}, 4));
 }
 
 TEST_F(QuadDrawingTest, ParticlesFaceTheCameraAndChangeColourAndSizeOverLife) {
