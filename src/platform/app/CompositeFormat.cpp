@@ -7,7 +7,7 @@ CompositeFormat::CompositeFormat(std::string_view format) {
       format, [&](std::string_view text) { pieces_.push_back({text, std::nullopt, false, std::nullopt}); },
       [&](const std::optional<format_detail::FormatItem>& item, std::string_view raw) {
         std::optional<std::size_t> zeroPadding;
-        if (item && item->width == 0) zeroPadding = format_detail::zeroPaddingOf(item->spec);
+        if (item && item->width == 0) zeroPadding = format_detail::zeroPaddingOf(item->formatString);
         pieces_.push_back({raw, item, true, zeroPadding});
       });
 }

@@ -28,7 +28,7 @@ class CompositeFormat {
     std::optional<format_detail::FormatItem> item;  // for an item that can be read
     bool isItem = false;
     // For an item that only pads an integer with zeros (the clock's): the digits, so
-    // that printing it skips reading its spec again.
+    // that printing it skips reading its format string again.
     std::optional<std::size_t> zeroPadding;
   };
   std::vector<Piece> pieces_;

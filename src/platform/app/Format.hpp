@@ -9,16 +9,16 @@
 namespace plat {
 
 // .NET-style composite formatting: "{index}", "{index,alignment}" and
-// "{index,alignment:spec}", with "{{" and "}}" for literal braces.
+// "{index,alignment:formatString}", with "{{" and "}}" for literal braces.
 //
-// Integers take a custom numeric spec made of '0' (a digit, or a padding zero),
+// Integers take a custom numeric format string made of '0' (a digit, or a padding zero),
 // '#' (a digit only when the number has one there), quoted text ('...' or
 // "..."), backslash escapes and any other character as a literal. A value with
 // more digits than placeholders prints in full; a negative value gets its minus
-// sign in front of everything, so -1 under "00" is "-01". A spec that is one
-// letter followed by up to nine digits is a standard spec: "D" and "d" pad with
+// sign in front of everything, so -1 under "00" is "-01". A format string that is one
+// letter followed by up to nine digits is a standard format string: "D" and "d" pad with
 // zeros to the given precision (at most a million), every other letter prints
-// the plain number. An empty spec prints the plain number. The numeric
+// the plain number. An empty format string prints the plain number. The numeric
 // characters '.', ',', '%', the per mille sign, 'E' and the section separator
 // ';' have no numeric meaning here and are copied as literals. Text arguments
 // ignore the format specifier, as .NET's do.

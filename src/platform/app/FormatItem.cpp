@@ -48,29 +48,29 @@ DecimalDigits decimalDigits(std::uint64_t magnitude) {
 // between. Quoted text and backslash escapes are literal; an unclosed quote runs
 // to the end and a trailing backslash stands for nothing.
 template <class OnPlaceholder, class OnLiteral>
-void walkCustomSpec(std::string_view spec, OnPlaceholder onPlaceholder, OnLiteral onLiteral) {
-  for (std::size_t i = 0; i < spec.size(); ++i) {
-    const char c = spec[i];
+void walkCustomFormat(std::string_view formatString, OnPlaceholder onPlaceholder, OnLiteral onLiteral) {
+  for (std::size_t i = 0; i < formatString.size(); ++i) {
+    const char c = formatString[i];
     if (c == '0' || c == '#') {
       onPlaceholder(c);
     } else if (c == '\\') {
-      if (i + 1 < spec.size()) onLiteral(spec.substr(++i, 1));
+      if (i + 1 < formatString.size()) onLiteral(formatString.substr(++i, 1));
     } else if (c == '\'' || c == '"') {
-      std::size_t close = spec.find(c, i + 1);
-      if (close == kNone) close = spec.size();
-      onLiteral(spec.substr(i + 1, close - i - 1));
+      std::size_t close = formatString.find(c, i + 1);
+      if (close == kNone) close = formatString.size();
+      onLiteral(formatString.substr(i + 1, close - i - 1));
       i = close;
     } else {
-      onLiteral(spec.substr(i, 1));
+      onLiteral(formatString.substr(i, 1));
     }
   }
 }
 
-void appendCustom(std::string& out, const FormatArg& arg, std::string_view spec) {
+void appendCustom(std::string& out, const FormatArg& arg, std::string_view formatString) {
   std::size_t placeholders = 0;
   std::size_t placeholdersBeforeFirstZero = kNone;
-  walkCustomSpec(
-      spec,
+  walkCustomFormat(
+      formatString,
       [&](char c) {
         if (c == '0' && placeholdersBeforeFirstZero == kNone) placeholdersBeforeFirstZero = placeholders;
         ++placeholders;
@@ -82,8 +82,8 @@ void appendCustom(std::string& out, const FormatArg& arg, std::string_view spec)
   const DecimalDigits d = decimalDigits(arg.magnitude());
   if (arg.negative()) out += '-';
   std::size_t remaining = placeholders;  // placeholders from this one to the last
-  walkCustomSpec(
-      spec,
+  walkCustomFormat(
+      formatString,
       [&](char) {
         // Digits that have no placeholder of their own all go at the first one.
         if (remaining == placeholders && d.count > placeholders) out.append(d.digits, d.count - placeholders);
@@ -96,31 +96,32 @@ void appendCustom(std::string& out, const FormatArg& arg, std::string_view spec)
       [&](std::string_view literal) { out.append(literal); });
 }
 
-bool isStandardSpec(std::string_view spec) {
+bool isStandardFormat(std::string_view formatString) {
   // .NET reads a letter and up to nine digits as a standard format.
-  if (spec.empty() || spec.size() > 10 || !isAsciiLetter(spec[0])) return false;
-  for (std::size_t i = 1; i < spec.size(); ++i)
-    if (!isDigit(spec[i])) return false;
+  if (formatString.empty() || formatString.size() > 10 || !isAsciiLetter(formatString[0])) return false;
+  for (std::size_t i = 1; i < formatString.size(); ++i)
+    if (!isDigit(formatString[i])) return false;
   return true;
 }
 
-std::size_t standardPrecision(std::string_view spec) {
+std::size_t standardPrecision(std::string_view formatString) {
   std::size_t precision = 0;
-  for (std::size_t i = 1; i < spec.size(); ++i) precision = precision * 10 + static_cast<std::size_t>(spec[i] - '0');
+  for (std::size_t i = 1; i < formatString.size(); ++i)
+    precision = precision * 10 + static_cast<std::size_t>(formatString[i] - '0');
   return precision < kLimit ? precision : kLimit;
 }
 
-bool onlyZeros(std::string_view spec) {
-  for (char c : spec)
+bool onlyZeros(std::string_view formatString) {
+  for (char c : formatString)
     if (c != '0') return false;
   return true;
 }
 
-void appendInteger(std::string& out, const FormatArg& arg, std::string_view spec) {
-  if (const std::optional<std::size_t> digits = zeroPaddingOf(spec))
+void appendInteger(std::string& out, const FormatArg& arg, std::string_view formatString) {
+  if (const std::optional<std::size_t> digits = zeroPaddingOf(formatString))
     appendZeroPadded(out, arg, *digits);
   else
-    appendCustom(out, arg, spec);
+    appendCustom(out, arg, formatString);
 }
 
 std::size_t countCodePoints(std::string_view text) {
@@ -132,11 +133,12 @@ std::size_t countCodePoints(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::size_t> zeroPaddingOf(std::string_view spec) {
-  if (spec.empty()) return 0;
+std::optional<std::size_t> zeroPaddingOf(std::string_view formatString) {
+  if (formatString.empty()) return 0;
   // The clock's "00" and "000": every placeholder a padding zero, which is plain zero padding.
-  if (onlyZeros(spec)) return spec.size();
-  if (isStandardSpec(spec)) return spec[0] == 'D' || spec[0] == 'd' ? standardPrecision(spec) : 0;
+  if (onlyZeros(formatString)) return formatString.size();
+  if (isStandardFormat(formatString))
+    return formatString[0] == 'D' || formatString[0] == 'd' ? standardPrecision(formatString) : 0;
   return std::nullopt;
 }
 
@@ -177,7 +179,7 @@ std::optional<FormatItem> parseItem(std::string_view format, std::size_t open) {
   if (pos < format.size() && format[pos] == ':') {
     const std::size_t close = format.find_first_of("{}", pos + 1);
     if (close == kNone || format[close] == '{') return std::nullopt;
-    item.spec = format.substr(pos + 1, close - pos - 1);
+    item.formatString = format.substr(pos + 1, close - pos - 1);
     pos = close;
   }
   if (pos >= format.size() || format[pos] != '}') return std::nullopt;
@@ -196,7 +198,7 @@ void appendItem(std::string& out, const FormatItem& item, const FormatArg& arg) 
   if (arg.isText())
     out.append(arg.text());
   else
-    appendInteger(out, arg, item.spec);
+    appendInteger(out, arg, item.formatString);
   if (item.width == 0) return;
 
   const std::size_t length = countCodePoints(std::string_view(out).substr(start));

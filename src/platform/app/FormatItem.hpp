@@ -17,20 +17,20 @@ struct FormatItem {
   std::size_t index = 0;
   std::size_t width = 0;
   bool leftAligned = false;
-  std::string_view spec;
+  std::string_view formatString;
   std::size_t end = 0;  // just past the closing brace
 };
 
-// Reads "{index[,alignment][:spec]}" from its opening brace.
+// Reads "{index[,alignment][:formatString]}" from its opening brace.
 std::optional<FormatItem> parseItem(std::string_view format, std::size_t open);
 // Where the text of an unreadable item ends: after its closing brace, or before
 // the next opening brace so that a following good item still prints.
 std::size_t malformedItemEnd(std::string_view format, std::size_t open);
 // Appends one argument as the item asks, padded to its alignment.
 void appendItem(std::string& out, const FormatItem& item, const FormatArg& arg);
-// The digits an integer spec pads to with zeros, when that is all it asks for ("",
-// "000", "D4", "x"); nothing for a custom spec.
-std::optional<std::size_t> zeroPaddingOf(std::string_view spec);
+// The digits an integer format string pads to with zeros, when that is all it asks for ("",
+// "000", "D4", "x"); nothing for a custom format string.
+std::optional<std::size_t> zeroPaddingOf(std::string_view formatString);
 // An integer argument with at least minDigits digits, zeros in front.
 void appendZeroPadded(std::string& out, const FormatArg& arg, std::size_t minDigits);
 

@@ -32,7 +32,7 @@ TEST(FormatTest, CompositeFormatsMatchDotNet) {
       // Negatives: the sign goes in front, digits still pad.
       {"-1 under 00", formatComposite("{0:00}", {-1}), "-01"},
       {"-5 under 000", formatComposite("{0:000}", {-5}), "-005"},
-      {"negative wider than spec", formatComposite("{0:00}", {-123}), "-123"},
+      {"negative wider than format string", formatComposite("{0:00}", {-123}), "-123"},
       {"sign before literals", formatComposite("{0:(000)}", {-7}), "-(007)"},
       {"most negative", formatComposite("{0}", {std::numeric_limits<std::int64_t>::min()}), "-9223372036854775808"},
       {"largest unsigned", formatComposite("{0}", {std::numeric_limits<std::uint64_t>::max()}),
@@ -43,7 +43,7 @@ TEST(FormatTest, CompositeFormatsMatchDotNet) {
       {"text literal", formatComposite("{0}", {"Ayrton"}), "Ayrton"},
       {"std::string", formatComposite("Pilot {0}!", {owned}), "Pilot Ayrton!"},
       {"null text is empty", formatComposite("[{0}]", {nullText}), "[]"},
-      {"text ignores spec", formatComposite("{0:000}", {"ab"}), "ab"},
+      {"text ignores format string", formatComposite("{0:000}", {"ab"}), "ab"},
       {"mixed", formatComposite("{0} {1}", {"Lap", 7}), "Lap 7"},
 
       // Custom placeholders and literals.
@@ -56,11 +56,11 @@ TEST(FormatTest, CompositeFormatsMatchDotNet) {
       {"escaped literal", formatComposite("{0:\\#0}", {3}), "#3"},
       {"no placeholders", formatComposite("{0:abc}", {-9}), "-abc"},
 
-      // Standard and empty specs.
+      // Standard and empty format strings.
       {"D pads", formatComposite("{0:D4}", {42}), "0042"},
       {"d pads negatives", formatComposite("{0:d2}", {-3}), "-03"},
       {"other standard letters print plainly", formatComposite("{0:G}", {42}), "42"},
-      {"empty spec", formatComposite("{0:}", {42}), "42"},
+      {"empty format string", formatComposite("{0:}", {42}), "42"},
 
       // Braces, indexes, alignment.
       {"doubled braces", formatComposite("{{0}}", {5}), "{0}"},
@@ -69,7 +69,7 @@ TEST(FormatTest, CompositeFormatsMatchDotNet) {
       {"repeated and out of order", formatComposite("{1}-{0}-{1}", {"a", "b"}), "b-a-b"},
       {"right-aligned", formatComposite("[{0,5}]", {42}), "[   42]"},
       {"left-aligned", formatComposite("[{0,-5}]", {42}), "[42   ]"},
-      {"aligned with spec", formatComposite("[{0,5:000}]", {7}), "[  007]"},
+      {"aligned with format string", formatComposite("[{0,5:000}]", {7}), "[  007]"},
       {"too long to pad", formatComposite("[{0,2}]", {12345}), "[12345]"},
       {"aligned by characters, not bytes", formatComposite("[{0,6}]", {"Jos\xC3\xA9"}), "[  Jos\xC3\xA9]"},
       {"spaces around alignment", formatComposite("[{0 , -3 }]", {1}), "[1  ]"},
@@ -79,7 +79,7 @@ TEST(FormatTest, CompositeFormatsMatchDotNet) {
       {"index past the arguments", formatComposite("{0}{3}", {1}), "1{3}"},
       {"no arguments", formatComposite("{0}", {}), "{0}"},
       {"unclosed item", formatComposite("a{0", {1}), "a{0"},
-      {"unclosed spec", formatComposite("{0:00", {1}), "{0:00"},
+      {"unclosed format string", formatComposite("{0:00", {1}), "{0:00"},
       {"non-numeric index", formatComposite("{x}{0}", {1}), "{x}1"},
       {"unclosed before a good item", formatComposite("{0 {0}", {1}), "{0 1"},
       {"empty item", formatComposite("{}", {1}), "{}"},
@@ -87,7 +87,7 @@ TEST(FormatTest, CompositeFormatsMatchDotNet) {
       {"missing width", formatComposite("{0,}", {1}), "{0,}"},
       {"index of a million", formatComposite("{1000000}", {1}), "{1000000}"},
       {"width of a million", formatComposite("{0,1000000}", {1}), "{0,1000000}"},
-      {"brace inside spec", formatComposite("{0:{0}}", {1}), "{0:1}"},
+      {"brace inside format string", formatComposite("{0:{0}}", {1}), "{0:1}"},
       {"lone braces", formatComposite("a}b{", {1}), "a}b{"},
       {"lone closing brace is no item", formatComposite("}0}", {1}), "}0}"},
   };
