@@ -53,7 +53,7 @@ void GameFlowFixture::startProgram(std::uint64_t seed) {
   o.dataFolder = temp.path() / "data";
   o.seed = seed;
   engine = std::make_unique<plat::Engine>(o, game::makeComponentRegistry());
-  auto provider = std::make_unique<FakeRewardedVideo>();
+  auto provider = std::make_unique<testsupport::FakeRewardedVideo>();
   ads = provider.get();
   engine->setRewardedVideo(std::move(provider));
 }

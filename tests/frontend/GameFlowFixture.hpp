@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frontend/Data.hpp"
-#include "frontend/FakeRewardedVideo.hpp"
+#include "support/FakeRewardedVideo.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "state/GameState.hpp"
@@ -68,7 +68,7 @@ class GameFlowFixture : public ::testing::Test {
 
   testsupport::TempFolder temp;
   std::unique_ptr<plat::Engine> engine;
-  FakeRewardedVideo* ads = nullptr;
+  testsupport::FakeRewardedVideo* ads = nullptr;
 };
 
 }  // namespace flowtest

@@ -6,7 +6,7 @@
 
 #include "platform/audio/AudioSource.hpp"
 #include "platform/ui/Button.hpp"
-#include "race/FakeRewardedVideo.hpp"
+#include "support/FakeRewardedVideo.hpp"
 #include "race/RaceFixture.hpp"
 
 namespace racetest {
@@ -35,9 +35,9 @@ class RunEnd : public RaceFixture {
     frames(2);
     ASSERT_EQ(engine.time().timeScale(), 0.0f);
   }
-  FakeRewardedVideo& installVideo(plat::ShowResult outcome, bool ready = true) {
-    auto video = std::make_unique<FakeRewardedVideo>(outcome, ready);
-    FakeRewardedVideo& ref = *video;
+  testsupport::FakeRewardedVideo& installVideo(plat::ShowResult outcome, bool ready = true) {
+    auto video = std::make_unique<testsupport::FakeRewardedVideo>(outcome, ready);
+    testsupport::FakeRewardedVideo& ref = *video;
     engine.setRewardedVideo(std::move(video));
     return ref;
   }
@@ -91,13 +91,14 @@ TEST_P(RetryTest, ARetryNeedsTheWholeVideo) {
   } else {
     crash();
   }
-  FakeRewardedVideo& video = installVideo(c.outcome);
+  testsupport::FakeRewardedVideo& video = installVideo(c.outcome);
   const char* button = fromPause ? "Canvas/PausePanel/ReiniciarPause" : "Canvas/Reiniciar";
   engine.frame(kFrame);
   EXPECT_TRUE(object(button).getComponent<plat::Button>()->interactable());
   tap(button);
   frames(2);
-  EXPECT_EQ(video.shown, "rewardedVideo");
+  ASSERT_FALSE(video.shown.empty());
+  EXPECT_EQ(video.shown.back(), "rewardedVideo");
 
   if (c.outcome == plat::ShowResult::Finished) {
     EXPECT_EQ(s().Inicio.nomeCena, "AirRace");
@@ -143,13 +144,13 @@ INSTANTIATE_TEST_SUITE_P(Videos, RetryTest, ::testing::ValuesIn(kRetries),
 
 TEST_F(RunEnd, WithNoVideoReadyRetryDoesNothing) {
   crash();
-  FakeRewardedVideo& video = installVideo(plat::ShowResult::Finished, false);
+  testsupport::FakeRewardedVideo& video = installVideo(plat::ShowResult::Finished, false);
   engine.frame(kFrame);
   EXPECT_FALSE(object("Canvas/Reiniciar").getComponent<plat::Button>()->interactable());
   tap("Canvas/Reiniciar");
   aviao().Reiniciar();  // a press that still arrives
   frames(2);
-  EXPECT_FALSE(video.shown.has_value());
+  EXPECT_TRUE(video.shown.empty());
   EXPECT_TRUE(s().AviaoMovimento.desq);
   EXPECT_EQ(s().AviaoMovimento.ponto, 3);
   EXPECT_FALSE(s().Inicio.nomeCena.has_value());
