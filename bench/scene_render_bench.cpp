@@ -20,7 +20,7 @@
 #include <string>
 
 #include "game/Game.hpp"
-#include "game/NewChampionship.hpp"
+#include "frontend/NewChampionship.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/particles/ParticleSystem.hpp"
@@ -81,7 +81,7 @@ std::unique_ptr<plat::DesktopApp> openApp(plat::Engine& engine) {
 // frames as a screenshot (each drawn and swapped, as the game does).
 class GameRace {
  public:
-  GameRace() : game_((state::resetToProgramStart(), game::startNewChampionship("Joana Conceição", "PlayerF"), options())) {
+  GameRace() : game_((state::resetToProgramStart(), frontend::startNewChampionship("Joana Conceição", "PlayerF"), options())) {
     state::shared().ResultadosScript.fase = 1;
     if (!game_.boot("AirRace")) {
       std::fprintf(stderr, "scene_render_bench: the race scene does not load\n");

@@ -14,7 +14,7 @@
 #include "autopilot/ChampionshipDriver.hpp"
 #include "autopilot/ProfileName.hpp"
 #include "game/Game.hpp"
-#include "game/NewChampionship.hpp"
+#include "frontend/NewChampionship.hpp"
 #include "game/RaceTrace.hpp"
 #include "platform/app/Application.hpp"
 #include "state/GameState.hpp"
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
   game::Game g(options);
   // The results screen and the race need a championship, as the main menu starts one.
   if (scene != game::Game::kFirstScene && !championship) {
-    game::startNewChampionship("Joana Conceição", "PlayerF");
+    frontend::startNewChampionship("Joana Conceição", "PlayerF");
     state::shared().ResultadosScript.fase = track;
   }
   if (headless) return runHeadless(g, championship ? std::string(game::Game::kFirstScene) : scene, frames, profileName,

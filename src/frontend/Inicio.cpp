@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "championship/NomesPilotos.hpp"
+#include "frontend/NewChampionship.hpp"
 #include "frontend/SaveFile.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/app/Log.hpp"
@@ -44,7 +45,6 @@ void Inicio::start() {
 }
 
 void Inicio::Iniciar() {
-  auto& s = state::shared();
   plat::GameObject* campo = engine().world().find("InputField");
   auto* entrada = campo != nullptr ? campo->getComponent<plat::InputField>() : nullptr;
   const std::string texto = entrada != nullptr ? entrada->text() : std::string();
@@ -64,13 +64,7 @@ void Inicio::Iniciar() {
     startSequence(ErroNome(2), "ErroNome");
     return;
   }
-  s.Inicio.sexo = homem ? "PlayerM" : "PlayerF";
-  s.Inicio.nomeJogador = texto;
-  s.ResultadosScript.fase = 1;
-  s.ResultadosScript.tempoMin = 24000;
-  s.ResultadosScript.panelTabela = true;
-  s.ResultadosScript.qualify = true;
-  s.ResultadosScript.cAnuncio = 0;
+  startNewChampionship(texto, homem ? "PlayerM" : "PlayerF");
   state::PedirCena(telaLoad, "Resultados");
 }
 

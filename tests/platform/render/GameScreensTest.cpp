@@ -6,7 +6,7 @@
 
 #include "autopilot/Autopilot.hpp"
 #include "game/Game.hpp"
-#include "game/NewChampionship.hpp"
+#include "frontend/NewChampionship.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/CameraView.hpp"
 #include "platform/render/Png.hpp"
@@ -31,7 +31,7 @@ class GameScreensTest : public ::testing::Test {
   plat::gfx::Image shoot(const std::string& scene, int frames, glm::ivec2 size = {1280, 720},
                          const std::function<void(plat::Engine&)>& beforeEachFrame = {},
                          const std::function<void(plat::Engine&)>& look = {}) {
-    if (scene != "Inicio") game::startNewChampionship("Joana Conceição", "PlayerF");
+    if (scene != "Inicio") frontend::startNewChampionship("Joana Conceição", "PlayerF");
     plat::EngineOptions o;
     o.assetsFolder = AIRRACE_SOURCE_ASSETS;
     o.dataFolder = temp.path() / "data";

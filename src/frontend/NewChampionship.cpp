@@ -1,8 +1,8 @@
-#include "game/NewChampionship.hpp"
+#include "frontend/NewChampionship.hpp"
 
 #include "state/GameState.hpp"
 
-namespace game {
+namespace frontend {
 
 void startNewChampionship(const std::string& pilotName, const std::string& picture) {
   auto& s = state::shared();
@@ -15,4 +15,4 @@ void startNewChampionship(const std::string& pilotName, const std::string& pictu
   s.ResultadosScript.cAnuncio = 0;
 }
 
-}  // namespace game
+}  // namespace frontend
