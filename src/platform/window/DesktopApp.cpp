@@ -7,14 +7,14 @@
 #include "platform/app/Log.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/render/Framebuffer.hpp"
+#include "platform/window/FramePacer.hpp"
 
 namespace plat {
 
 namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
 constexpr double kFirstFrame = 1.0 / 60.0;
-// Without vsync the desktop loop waits this long at least between frames.
-constexpr Uint32 kFrameMilliseconds = 16;
+constexpr int kBackgroundWaitMilliseconds = 250;
 }  // namespace
 
 std::unique_ptr<DesktopApp> DesktopApp::open(Engine& engine, const gfx::WindowSettings& settings, std::string& error) {
@@ -32,11 +32,13 @@ DesktopApp::DesktopApp(Engine& engine, std::optional<gfx::Window> window) : engi
   extraSubsystems_ = SDL_InitSubSystem(kSubsystems) == 0;
   if (!extraSubsystems_) log::info(std::string("no game controllers: ") + SDL_GetError());
   events_ = std::make_unique<EventPump>(engine_, *window_);
+  fences_.emplace();
 }
 
 DesktopApp::~DesktopApp() {
   // GL objects before their context, the pump before SDL's subsystems.
   renderer_.reset();
+  fences_.reset();
   events_.reset();
   if (extraSubsystems_) SDL_QuitSubSystem(kSubsystems);
   window_.reset();
@@ -44,7 +46,15 @@ DesktopApp::~DesktopApp() {
 
 void DesktopApp::advance(double seconds) { engine_.frame(seconds); }
 
-void DesktopApp::draw() { renderer_->render(window_->drawableSize()); }
+void DesktopApp::draw() {
+  fences_->waitForFreeSlot();
+  renderer_->render(window_->drawableSize());
+}
+
+void DesktopApp::present() {
+  window_->swap();
+  fences_->frameSubmitted();
+}
 
 gfx::Image DesktopApp::capture() const { return gfx::framebuffer::read(window_->drawableSize()); }
 
@@ -65,8 +75,13 @@ bool DesktopApp::frame() {
 }
 
 void DesktopApp::run() {
+  FramePacer pacer(window_->refreshRate(), window_->vsyncActive());
   while (frame()) {
-    if (!window_->vsyncActive()) SDL_Delay(kFrameMilliseconds);
+    // Nothing is drawn in the background: sleep until an event may bring the game back.
+    if (events_->inBackground())
+      SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+    else
+      pacer.afterSwap();
   }
 }
 
