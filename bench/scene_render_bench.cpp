@@ -35,7 +35,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/window/DesktopApp.hpp"
 #include "state/GameState.hpp"
-#include "support/AllocationCounter.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 
 // Mesa's drivers leak at exit; LeakSanitizer would fail every run of this program.
 extern "C" int __lsan_is_turned_off() { return 1; }
@@ -258,10 +258,10 @@ void drawFrames(benchmark::State& state, World& world) {
   presentAndFinish(app);
   std::uint64_t allocations = 0;
   for (auto _ : state) {
-    const std::uint64_t before = bench::allocationCount();
+    const std::uint64_t before = diagnostics::allocationCount();
     app.draw();
     presentAndFinish(app);
-    allocations += bench::allocationCount() - before;
+    allocations += diagnostics::allocationCount() - before;
   }
   const auto& drawn = app.renderer().lastFrame();
   GLint samples = 0;

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/soak/FrameStats.hpp"
-#include "app/soak/ResidentMemory.hpp"
+#include "soak/FrameStats.hpp"
+#include "soak/ResidentMemory.hpp"
 #include "autopilot/ChampionshipDriver.hpp"
 #include "autopilot/ProfileName.hpp"
 #include "game/Game.hpp"
-#include "support/AllocationCounter.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 
 namespace {
 
@@ -72,11 +72,11 @@ int main(int argc, char** argv) {
       driver.beforeFrame(engine);
       engine.scenes().waitForLoad();
       const bool raceBefore = engine.scenes().activeSceneName() == "AirRace" && !engine.scenes().loading();
-      const std::uint64_t allocationsBefore = bench::allocationCount();
+      const std::uint64_t allocationsBefore = diagnostics::allocationCount();
       const Clock::time_point frameStart = Clock::now();
       engine.frame(kFrameSeconds);
       const double seconds = std::chrono::duration<double>(Clock::now() - frameStart).count();
-      const std::uint64_t allocations = bench::allocationCount() - allocationsBefore;
+      const std::uint64_t allocations = diagnostics::allocationCount() - allocationsBefore;
       // With no load pending at its start no scene can be built in the frame; one
       // that starts a load has the loading thread's allocations in it too.
       const bool raceFrame = raceBefore && !engine.scenes().loading();
