@@ -13,7 +13,7 @@
 #include "platform/render/SkyPass.hpp"
 #include "platform/render/SpritePass.hpp"
 #include "platform/render/UiBatch.hpp"
-#include "platform/render/Window.hpp"
+#include "platform/window/Window.hpp"
 #include "diagnostics/AllocationCounter.hpp"
 
 #include <GLES3/gl3.h>

@@ -1,6 +1,6 @@
 # The browser page: the game as WebAssembly with its content packed beside it.
 add_executable(airrace_web app/airrace_web_main.cpp)
-target_link_libraries(airrace_web PRIVATE airrace_game airrace_autopilot)
+target_link_libraries(airrace_web PRIVATE airrace_game)
 airrace_warnings(airrace_web)
 set(web_fonts /usr/share/fonts/truetype/dejavu)
 target_link_options(airrace_web PRIVATE

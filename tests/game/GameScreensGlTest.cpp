@@ -11,7 +11,7 @@
 #include "platform/render/CameraView.hpp"
 #include "platform/render/Png.hpp"
 #include "platform/render/components/Camera.hpp"
-#include "platform/render/Window.hpp"
+#include "platform/window/Window.hpp"
 #include "state/GameState.hpp"
 #include "support/TempFolder.hpp"
 

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "autopilot/Autopilot.hpp"
-#include "game/GameComponents.hpp"
-#include "game/RaceTrace.hpp"
+#include "game/FrameObserver.hpp"
+#include "game/Game.hpp"
+#include "game/HeadlessRun.hpp"
 #include "platform/core/Engine.hpp"
 #include "state/GameState.hpp"
 #include "support/TempFolder.hpp"
@@ -29,11 +30,30 @@ class RaceTraceTest : public ::testing::Test {
     std::int32_t p;
   };
 
-  ~RaceTraceTest() override {
-    trace.reset();
-    engine.reset();
-    state::resetToProgramStart();
-  }
+  ~RaceTraceTest() override { state::resetToProgramStart(); }
+
+  // Watches the score and the race clock after every frame.
+  class ScoreWatch : public game::FrameObserver {
+   public:
+    explicit ScoreWatch(RaceTraceTest& test) : test_(test) {}
+    void booted(plat::Engine&) override {
+      ponto_ = state::shared().AviaoMovimento.ponto;
+      p_ = state::shared().AviaoMovimento.p;
+    }
+    void afterFrame(plat::Engine&) override {
+      const auto& a = state::shared().AviaoMovimento;
+      if (a.ponto != ponto_ || a.p != p_) test_.scores.push_back({frame_, ponto_ = a.ponto, p_ = a.p});
+      if (a.gameOver && test_.clockAtTheEnd.empty())
+        test_.clockAtTheEnd = {a.min, a.sec, static_cast<std::int32_t>(a.mil)};
+      ++frame_;
+    }
+
+   private:
+    RaceTraceTest& test_;
+    std::int64_t frame_ = 0;
+    std::int32_t ponto_ = 0;
+    std::int32_t p_ = 0;
+  };
 
   void fly(int track, autopilot::Profile profile, bool round8 = false) {
     state::resetToProgramStart();
@@ -41,25 +61,20 @@ class RaceTraceTest : public ::testing::Test {
     o.assetsFolder = AIRRACE_SOURCE_ASSETS;
     o.dataFolder = temp.path() / "data";
     o.seed = 3;
-    engine = std::make_unique<plat::Engine>(o, game::makeComponentRegistry());
+    game::Game g(o);
     state::shared().ResultadosScript.fase = track;
     state::shared().ResultadosScript.round8 = round8;
-    trace = std::make_unique<game::RaceTrace>(*engine, text);
-    ASSERT_TRUE(engine->scenes().loadNow("AirRace"));
-    autopilot::Autopilot pilot(profile);
-    const auto& a = state::shared().AviaoMovimento;
-    std::int32_t ponto = a.ponto;
-    std::int32_t p = a.p;
-    for (std::int64_t frame = 0; frame < 60 * 120; ++frame) {
-      if (engine->scenes().activeSceneName() == "Resultados") return;
-      pilot.beforeFrame(*engine);
-      engine->scenes().waitForLoad();
-      engine->frame(1.0 / 60.0);
-      trace->afterFrame();
-      if (a.ponto != ponto || a.p != p) scores.push_back({frame, ponto = a.ponto, p = a.p});
-      if (a.gameOver && clockAtTheEnd.empty()) clockAtTheEnd = {a.min, a.sec, static_cast<std::int32_t>(a.mil)};
-    }
-    FAIL() << "the results screen never came";
+    ScoreWatch watch(*this);
+    game::HeadlessOptions run;
+    run.scene = "AirRace";
+    run.frames = 60 * 120;
+    run.pilot = profile;
+    run.trace = &text;
+    run.observer = &watch;
+    run.until = [](plat::Engine& e) { return e.scenes().activeSceneName() == "Resultados"; };
+    const game::HeadlessResult result = game::runHeadless(g, run);
+    ASSERT_EQ(result.outcome, game::HeadlessResult::Outcome::Done);
+    ASSERT_LT(result.frames, run.frames) << "the results screen never came";
   }
 
   std::vector<Json> traced() const {
@@ -70,9 +85,7 @@ class RaceTraceTest : public ::testing::Test {
   }
 
   testsupport::TempFolder temp;
-  std::unique_ptr<plat::Engine> engine;
   std::ostringstream text;
-  std::unique_ptr<game::RaceTrace> trace;
   std::vector<Score> scores;
   std::vector<std::int32_t> clockAtTheEnd;
 };

@@ -3,7 +3,7 @@
 #include "platform/render/DrawCounter.hpp"
 #include "platform/render/Framebuffer.hpp"
 #include "platform/render/Image.hpp"
-#include "platform/render/Window.hpp"
+#include "platform/window/Window.hpp"
 
 #include <glm/vec3.hpp>
 #include <gtest/gtest.h>

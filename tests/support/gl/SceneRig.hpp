@@ -11,7 +11,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/SceneRenderer.hpp"
-#include "platform/render/Window.hpp"
+#include "platform/window/Window.hpp"
 #include "support/TempFolder.hpp"
 
 namespace scenetest {

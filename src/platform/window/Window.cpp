@@ -1,4 +1,4 @@
-#include "platform/render/Window.hpp"
+#include "platform/window/Window.hpp"
 
 #include "platform/app/Log.hpp"
 

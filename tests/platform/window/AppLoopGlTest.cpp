@@ -5,12 +5,12 @@
 #include <string>
 
 #include "platform/core/Engine.hpp"
-#include "platform/window/DesktopApp.hpp"
+#include "platform/window/AppLoop.hpp"
 #include "support/TestEngine.hpp"
 
 namespace {
 
-TEST(DesktopAppTest, FramesRunUntilQuitAndStandStillInTheBackground) {
+TEST(AppLoopTest, FramesRunUntilQuitAndStandStillInTheBackground) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   testsupport::TempFolder data;
   plat::EngineOptions options;
@@ -20,7 +20,7 @@ TEST(DesktopAppTest, FramesRunUntilQuitAndStandStillInTheBackground) {
   settings.size = {960, 540};
   settings.vsync = false;
   std::string error;
-  auto app = plat::DesktopApp::open(engine, settings, error);
+  auto app = plat::AppLoop::open(engine, settings, error);
   ASSERT_NE(app, nullptr) << error;
   EXPECT_EQ(engine.screenSize(), glm::ivec2(960, 540));
 
@@ -29,7 +29,7 @@ TEST(DesktopAppTest, FramesRunUntilQuitAndStandStillInTheBackground) {
   ASSERT_TRUE(app->frame());
   EXPECT_GE(app->renderer().lastFrame().drawCalls, 1u) << "at least the sky";
   const double before = engine.time().realtimeSinceStartup();
-  EXPECT_LE(before, 1.0 / 60.0 + plat::DesktopApp::kLongestFrame);
+  EXPECT_LE(before, 1.0 / 60.0 + plat::AppLoop::kLongestFrame);
 
   SDL_Event event{};
   event.type = SDL_APP_WILLENTERBACKGROUND;

@@ -7,24 +7,24 @@
 
 #include "platform/render/Image.hpp"
 #include "platform/render/SceneRenderer.hpp"
-#include "platform/render/Window.hpp"
+#include "platform/window/Window.hpp"
 #include "platform/window/EventPump.hpp"
 
 namespace plat {
 
 class Engine;
 
-// The game in a window: SDL with its events and game controllers, the window with
+// The game in a window, on a desktop or in a browser's canvas: SDL with its events and game controllers, the window with
 // its GL context, the event pump and the renderer around an engine. frame() is one
 // whole frame and returns at once, so that a phone's or a browser's main-loop
 // callback can call it; run() is the desktop's loop around it. The parts of a frame
 // are public too, for screenshots and tests. Destroy it before its engine.
-class DesktopApp {
+class AppLoop {
  public:
-  static std::unique_ptr<DesktopApp> open(Engine& engine, const gfx::WindowSettings& settings, std::string& error);
-  ~DesktopApp();
-  DesktopApp(const DesktopApp&) = delete;
-  DesktopApp& operator=(const DesktopApp&) = delete;
+  static std::unique_ptr<AppLoop> open(Engine& engine, const gfx::WindowSettings& settings, std::string& error);
+  ~AppLoop();
+  AppLoop(const AppLoop&) = delete;
+  AppLoop& operator=(const AppLoop&) = delete;
 
   // Events, the engine's frame for the real time since the last call (the first
   // counts as 1/60 s, a stall as at most kLongestFrame), drawing and the swap.
@@ -49,7 +49,7 @@ class DesktopApp {
   static constexpr double kLongestFrame = 0.25;
 
  private:
-  DesktopApp(Engine& engine, std::optional<gfx::Window> window);
+  AppLoop(Engine& engine, std::optional<gfx::Window> window);
 
   Engine& engine_;
   bool extraSubsystems_ = false;

@@ -1,4 +1,4 @@
-#include "platform/window/DesktopApp.hpp"
+#include "platform/window/AppLoop.hpp"
 
 #include <algorithm>
 
@@ -17,24 +17,24 @@ constexpr double kFirstFrame = 1.0 / 60.0;
 constexpr Uint32 kFrameMilliseconds = 16;
 }  // namespace
 
-std::unique_ptr<DesktopApp> DesktopApp::open(Engine& engine, const gfx::WindowSettings& settings, std::string& error) {
+std::unique_ptr<AppLoop> AppLoop::open(Engine& engine, const gfx::WindowSettings& settings, std::string& error) {
   EventPump::chooseHints();
   auto window = gfx::Window::open(settings, error);
   if (!window) return nullptr;
-  std::unique_ptr<DesktopApp> app(new DesktopApp(engine, std::move(window)));
+  std::unique_ptr<AppLoop> app(new AppLoop(engine, std::move(window)));
   app->renderer_ = SceneRenderer::create(engine, error);
   if (!app->renderer_) return nullptr;
   return app;
 }
 
-DesktopApp::DesktopApp(Engine& engine, std::optional<gfx::Window> window) : engine_(engine), window_(std::move(window)) {
+AppLoop::AppLoop(Engine& engine, std::optional<gfx::Window> window) : engine_(engine), window_(std::move(window)) {
   // A missing joystick layer only costs the gamepad.
   extraSubsystems_ = SDL_InitSubSystem(kSubsystems) == 0;
   if (!extraSubsystems_) log::info(std::string("no game controllers: ") + SDL_GetError());
   events_ = std::make_unique<EventPump>(engine_, *window_);
 }
 
-DesktopApp::~DesktopApp() {
+AppLoop::~AppLoop() {
   // GL objects before their context, the pump before SDL's subsystems.
   renderer_.reset();
   events_.reset();
@@ -42,13 +42,13 @@ DesktopApp::~DesktopApp() {
   window_.reset();
 }
 
-void DesktopApp::advance(double seconds) { engine_.frame(seconds); }
+void AppLoop::advance(double seconds) { engine_.frame(seconds); }
 
-void DesktopApp::draw() { renderer_->render(window_->drawableSize()); }
+void AppLoop::draw() { renderer_->render(window_->drawableSize()); }
 
-gfx::Image DesktopApp::capture() const { return gfx::framebuffer::read(window_->drawableSize()); }
+gfx::Image AppLoop::capture() const { return gfx::framebuffer::read(window_->drawableSize()); }
 
-bool DesktopApp::frame() {
+bool AppLoop::frame() {
   if (!pumpEvents()) return false;
   if (events_->inBackground()) {
     lastTick_ = 0;
@@ -64,7 +64,7 @@ bool DesktopApp::frame() {
   return true;
 }
 
-void DesktopApp::run() {
+void AppLoop::run() {
   while (frame()) {
     if (!window_->vsyncActive()) SDL_Delay(kFrameMilliseconds);
   }
