@@ -1,6 +1,6 @@
 // The game's own windowed loop on SDL's offscreen driver, whose swaps never wait:
 // the main menu as a player leaves it open.
-//  - PacedLoop: three seconds of DesktopApp::frame() with the loop's FramePacer, as
+//  - PacedLoop: three seconds of AppLoop::frame() with the loop's FramePacer, as
 //    run() does it. Counters: frames per second (the display's 60 when paced), CPU
 //    cores busy on average, and how far the resident memory moved after the first second.
 //  - FramesInFlight: 3,000 frames back to back with no pacing at all, where only the
@@ -21,7 +21,7 @@
 #include <string>
 
 #include "game/Game.hpp"
-#include "platform/window/DesktopApp.hpp"
+#include "platform/window/AppLoop.hpp"
 #include "platform/window/FramePacer.hpp"
 #include "state/GameState.hpp"
 
@@ -80,7 +80,7 @@ struct MenuInWindow {
     settings.size = {width, height};
     settings.vsync = vsync;
     std::string error;
-    app = plat::DesktopApp::open(game.engine(), settings, error);
+    app = plat::AppLoop::open(game.engine(), settings, error);
     if (!app) {
       std::fprintf(stderr, "window_loop_bench: %s\n", error.c_str());
       std::exit(1);
@@ -94,7 +94,7 @@ struct MenuInWindow {
   MenuInWindow& operator=(const MenuInWindow&) = delete;
 
   game::Game game;
-  std::unique_ptr<plat::DesktopApp> app;
+  std::unique_ptr<plat::AppLoop> app;
 };
 
 void BM_PacedLoop(benchmark::State& state) {
