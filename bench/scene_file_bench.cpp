@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "app/soak/ResidentMemory.hpp"
+#include "soak/ResidentMemory.hpp"
 #include "game/GameComponents.hpp"
 #include "platform/scene/SceneError.hpp"
 #include "platform/scene/SceneFile.hpp"

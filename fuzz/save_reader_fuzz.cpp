@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <span>
 
-#include "frontend/DataGraph.hpp"
-#include "frontend/DataJson.hpp"
-#include "frontend/SaveCodec.hpp"
-#include "frontend/SaveReader.hpp"
-#include "frontend/SaveRules.hpp"
+#include "save/DataGraph.hpp"
+#include "save/DataJson.hpp"
+#include "save/SaveCodec.hpp"
+#include "save/SaveReader.hpp"
+#include "save/SaveRules.hpp"
 #include "platform/save/Decoder.hpp"
 
 namespace {
@@ -25,19 +25,19 @@ void require(bool holds, const char* property) {
   std::abort();
 }
 
-frontend::DataResult readGenerally(std::span<const std::uint8_t> bytes) {
+save::DataResult readGenerally(std::span<const std::uint8_t> bytes) {
   plat::nrbf::DecodeResult decoded = plat::nrbf::decode(bytes);
-  if (!decoded.graph) return frontend::DataResult::refused(decoded.error.message());
-  return frontend::fromGraph(*decoded.graph);
+  if (!decoded.graph) return save::DataResult::refused(decoded.error.message());
+  return save::fromGraph(*decoded.graph);
 }
 
-void showThenWrite(const frontend::Data& record, const std::vector<std::uint8_t>& written) {
-  const std::string shown = frontend::toJson(record).dump(2);
-  frontend::ParsedJson parsed = frontend::parseJsonStrictly(shown);
+void showThenWrite(const save::Data& record, const std::vector<std::uint8_t>& written) {
+  const std::string shown = save::toJson(record).dump(2);
+  save::ParsedJson parsed = save::parseJsonStrictly(shown);
   require(parsed.json.has_value(), "show prints JSON that write parses");
-  frontend::DataResult back = frontend::fromJson(*parsed.json);
+  save::DataResult back = save::fromJson(*parsed.json);
   require(back.data.has_value() && *back.data == record, "show | write gives the same record");
-  plat::nrbf::EncodeResult rewritten = frontend::encodeSave(*back.data);
+  plat::nrbf::EncodeResult rewritten = save::encodeSave(*back.data);
   require(rewritten.ok() && rewritten.bytes == written, "show | write gives the same bytes");
 }
 
@@ -45,18 +45,18 @@ void showThenWrite(const frontend::Data& record, const std::vector<std::uint8_t>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
-  const std::optional<frontend::Data> direct = frontend::readKnownLayout(bytes);
-  const frontend::DataResult general = readGenerally(bytes);
+  const std::optional<save::Data> direct = save::readKnownLayout(bytes);
+  const save::DataResult general = readGenerally(bytes);
   if (direct) require(general.data.has_value() && *general.data == *direct, "direct = general");
   if (!general.data) return 0;
 
-  const plat::nrbf::EncodeResult written = frontend::encodeSave(*general.data);
+  const plat::nrbf::EncodeResult written = save::encodeSave(*general.data);
   if (!written.ok()) return 0;  // a record the game could never have written
-  const frontend::DataResult reread = frontend::decodeRecord(written.bytes);
+  const save::DataResult reread = save::decodeRecord(written.bytes);
   require(reread.data.has_value() && *reread.data == *general.data, "read-write-read");
   require(readGenerally(written.bytes).data == reread.data, "direct = general on what the game writes");
 
   // show prints only what the game would load.
-  if (!frontend::brokenRule(*general.data)) showThenWrite(*general.data, written.bytes);
+  if (!save::brokenRule(*general.data)) showThenWrite(*general.data, written.bytes);
   return 0;
 }
