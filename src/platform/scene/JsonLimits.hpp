@@ -13,7 +13,7 @@ namespace plat {
 // values, nested about a dozen levels).
 struct JsonLimits {
   int depth = 32;
-  std::size_t values = 250'000;
+  std::size_t values = 100'000;
 
   // Empty when `text` keeps within the limits, and then its values are taken from
   // the budget; otherwise the place ("line 3, column 7: ...") and what is exceeded.

@@ -197,12 +197,12 @@ TEST_F(SceneLoadTest, BadFilesFailWithThePlaceAndLeaveTheRunningSceneUntouched) 
        "nested deeper than 32 levels"},
       {"a file past the size limit", R"({"name": ")" + std::string(5u << 20, 'x') + R"(", "objects": []})",
        "bytes, more than the 4194304 allowed"},
-      {"too many values", R"({"name": "Bad", "objects": [)" + repeated("1,", 300000) + "1]}",
-       "hold more than 250000 values"},
+      {"too many values", R"({"name": "Bad", "objects": [)" + repeated("1,", 120000) + "1]}",
+       "hold more than 100000 values"},
       {"prefabs expanded past the budget of values",
-       R"({"name": "Bad", "objects": [)" + repeated(R"({"prefab": "Wide", "name": "W"},)", 3000) +
+       R"({"name": "Bad", "objects": [)" + repeated(R"({"prefab": "Wide", "name": "W"},)", 200) +
            R"({"name": "Last"}]})",
-       "hold more than 250000 values"},
+       "hold more than 100000 values"},
       {"prefabs nesting objects too deep", R"({"name": "Bad", "objects": [{"prefab": "Deep1", "name": "D"}]})",
        "objects nested deeper than 24 levels"},
       {"a whole number past its range", probeScene(R"("count": 18446744073709551615)"), "A Probe.count: expected a whole number"},
