@@ -13,7 +13,7 @@ std::string paintMaterialPath(int track, int paint) {
 }
 
 std::vector<MaterialFile> sceneryMaterials(const std::vector<TrackPlan>& tracks) {
-  std::vector<MaterialFile> files;
+  std::vector<MaterialFile> files{{kPropMaterialPath, Json{{"color", {1.0, 1.0, 1.0, 1.0}}}}};
   for (const TrackPlan& t : tracks) {
     // The strip's sky is clear, so the backdrop blends over the sky behind it.
     files.push_back({skylineMaterialPath(t.number),

@@ -18,6 +18,8 @@ struct MaterialFile {
 std::string skylineMaterialPath(int track);
 // How much of the strip's height, from its foot, the backdrop shows.
 double skylineShownPart(const TrackPlan& track);
+// What the modelled props wear: white, so that their vertex colours show as painted.
+inline constexpr const char* kPropMaterialPath = "materials/prop.json";
 // The material of a paint of a track's palette.
 std::string paintMaterialPath(int track, int paint);
 

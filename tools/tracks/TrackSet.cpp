@@ -81,9 +81,14 @@ Json scenery(const TrackPlan& t) {
                          {"meshRotation", {-90, 0, 0}},
                          {"meshScale", {12000, 1, height}}},
                         {{"type", "ScrollCenario"}, {"scrollSpeed", 0.004}}}}});
-  for (const Landmark& l : t.landmarks)
-    children.push_back(meshPart(l.name, l.mesh, paintMaterialPath(t.number, l.paint), l.base,
-                                {0, l.size[1] / 2.0, 0}, l.size));
+  for (const Landmark& l : t.landmarks) {
+    // Props stand on their origin; the built-in shapes are centred on theirs.
+    if (l.paint == kOwnColours)
+      children.push_back(meshPart(l.name, l.mesh, kPropMaterialPath, l.base, {0, 0, 0}, l.size));
+    else
+      children.push_back(meshPart(l.name, l.mesh, paintMaterialPath(t.number, l.paint), l.base,
+                                  {0, l.size[1] / 2.0, 0}, l.size));
+  }
   return {{"name", "Cenario"}, {"children", children}};
 }
 
