@@ -4,6 +4,7 @@
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/core/GameObject.hpp"
+#include "presentation/AeroplaneShadow.hpp"
 #include "presentation/CameraScript.hpp"
 #include "presentation/DontDestroy.hpp"
 #include "presentation/MovimentoAgua.hpp"
@@ -37,6 +38,14 @@ void registerPresentationComponents(plat::ComponentRegistry& registry) {
   registry.add<MovimentoAgua>("MovimentoAgua").field("scrollSpeed", &MovimentoAgua::scrollSpeed);
   registry.add<ScrollCenario>("ScrollCenario").field("scrollSpeed", &ScrollCenario::scrollSpeed);
   registry.add<DontDestroy>("DontDestroy");
+  registry.add<AeroplaneShadow>("AeroplaneShadow")
+      .field("target", &AeroplaneShadow::target)
+      .field("waterHeight", &AeroplaneShadow::waterHeight)
+      .field("lowSize", &AeroplaneShadow::lowSize)
+      .field("highSize", &AeroplaneShadow::highSize)
+      .field("depthStretch", &AeroplaneShadow::depthStretch)
+      .field("lowAlpha", &AeroplaneShadow::lowAlpha)
+      .field("fadeHeight", &AeroplaneShadow::fadeHeight);
   registry.add<MusicaScript>("MusicaScript").field("otherClip", &MusicaScript::otherClip);
 }
 

@@ -24,11 +24,13 @@ Json meshPart(const std::string& name, const std::string& mesh, const std::strin
 
 // Two posts and a board beyond the far lane, facing the camera, so the start and the
 // finish read from afar; nothing stands between the camera's side view and the lanes.
-void addArch(Json& children, const std::string& material) {
+// The board carries the painted banner of its line.
+void addArch(Json& children, const std::string& posts, const std::string& banner) {
   const double far = kCourseWidth / 2.0;
-  children.push_back(meshPart("Poste1", "cylinder", material, {-70, 0, far}, {0, 150, 0}, {14, 300, 14}));
-  children.push_back(meshPart("Poste2", "cylinder", material, {70, 0, far}, {0, 150, 0}, {14, 300, 14}));
-  children.push_back(meshPart("Faixa", "box", material, {0, 260, far}, {0, 0, 0}, {154, 70, 8}));
+  children.push_back(meshPart("Poste1", "cylinder", posts, {-70, 0, far}, {0, 150, 0}, {14, 300, 14}));
+  children.push_back(meshPart("Poste2", "cylinder", posts, {70, 0, far}, {0, 150, 0}, {14, 300, 14}));
+  // In front of the posts and wider than they stand, so that they hide none of it.
+  children.push_back(meshPart("Faixa", "box", banner, {0, 260, far - 12}, {0, 0, 0}, {170, 77, 8}));
 }
 
 // A volume across both lanes, from the water up to the top of the course.
@@ -38,7 +40,7 @@ Json lineVolume() {
 
 Json startGate() {
   Json children = Json::array();
-  addArch(children, "materials/start.json");
+  addArch(children, "materials/start.json", kStartBannerMaterialPath);
   return {{"name", "Pylon Incio"},
           {"position", {0, 0, kCourseMiddle}},
           {"components", Json::array({lineVolume()})},
@@ -47,7 +49,7 @@ Json startGate() {
 
 Json finish(double x) {
   Json children = Json::array({Json{{"name", "Linha"}, {"tag", "Finish"}, {"components", Json::array({lineVolume()})}}});
-  addArch(children, "materials/finish.json");
+  addArch(children, "materials/finish.json", kFinishBannerMaterialPath);
   return {{"name", "Chegada"}, {"position", {x, 0, kCourseMiddle}}, {"children", children}};
 }
 
