@@ -1,5 +1,6 @@
 #include "presentation/PresentationComponents.hpp"
 
+#include "platform/audio/AudioSource.hpp"
 #include "platform/audio/SoundAsset.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ui/Text.hpp"
@@ -7,6 +8,7 @@
 #include "presentation/AeroplaneShadow.hpp"
 #include "presentation/CameraScript.hpp"
 #include "presentation/DontDestroy.hpp"
+#include "presentation/FinishBurst.hpp"
 #include "presentation/MovimentoAgua.hpp"
 #include "presentation/MusicaScript.hpp"
 #include "presentation/ScrollCenario.hpp"
@@ -38,6 +40,7 @@ void registerPresentationComponents(plat::ComponentRegistry& registry) {
   registry.add<MovimentoAgua>("MovimentoAgua").field("scrollSpeed", &MovimentoAgua::scrollSpeed);
   registry.add<ScrollCenario>("ScrollCenario").field("scrollSpeed", &ScrollCenario::scrollSpeed);
   registry.add<DontDestroy>("DontDestroy");
+  registry.add<FinishBurst>("FinishBurst").field("celebration", &FinishBurst::celebration);
   registry.add<AeroplaneShadow>("AeroplaneShadow")
       .field("target", &AeroplaneShadow::target)
       .field("waterHeight", &AeroplaneShadow::waterHeight)

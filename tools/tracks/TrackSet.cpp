@@ -47,8 +47,48 @@ Json startGate() {
           {"children", children}};
 }
 
+// A short burst of one colour of confetti, falling as it fades.
+Json confetti(const std::string& name, Json at, Json colour) {
+  Json end = colour;
+  end[3] = 0.0;
+  return {{"name", name},
+          {"position", std::move(at)},
+          {"components",
+           {{{"type", "ParticleSystem"},
+             {"playOnAwake", false},
+             {"looping", false},
+             {"duration", 0.3},
+             {"maxParticles", 100},
+             {"burst", 90},
+             {"emissionRate", 0},
+             {"startLifetime", 2.4},
+             {"startSpeed", 110},
+             {"startSize", 13},
+             {"endSize", 10},
+             {"startColour", std::move(colour)},
+             {"endColour", std::move(end)},
+             {"gravity", {0, -90, 0}},
+             {"shape", "sphere"},
+             {"radius", 6}}}}};
+}
+
+// The finish line's volume, and what bursts over the arch when the aeroplane crosses it.
+Json finishLine() {
+  const double far = kCourseWidth / 2.0 - 20.0;
+  Json bursts = Json::array({confetti("ConfeteVermelho", {-70, 300, far}, {0.95, 0.26, 0.2, 1.0}),
+                             confetti("ConfeteDourado", {0, 330, far}, {1.0, 0.8, 0.2, 1.0}),
+                             confetti("ConfeteAzul", {70, 300, far}, {0.25, 0.52, 1.0, 1.0})});
+  return {{"name", "Linha"},
+          {"tag", "Finish"},
+          {"components",
+           {lineVolume(),
+            {{"type", "AudioSource"}, {"clip", "audio/celebration.wav"}, {"volume", 0.9}},
+            {{"type", "FinishBurst"}, {"celebration", "."}}}},
+          {"children", bursts}};
+}
+
 Json finish(double x) {
-  Json children = Json::array({Json{{"name", "Linha"}, {"tag", "Finish"}, {"components", Json::array({lineVolume()})}}});
+  Json children = Json::array({finishLine()});
   addArch(children, "materials/finish.json", kFinishBannerMaterialPath);
   return {{"name", "Chegada"}, {"position", {x, 0, kCourseMiddle}}, {"children", children}};
 }
