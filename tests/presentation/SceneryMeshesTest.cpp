@@ -42,7 +42,7 @@ void collectMeshFiles(const nlohmann::json& node, std::set<std::string>& out) {
 
 std::set<std::string> namedMeshFiles() {
   std::set<std::string> named;
-  for (const fs::path folder : {kAssets / "scenes", kAssets / "prefabs"})
+  for (const fs::path& folder : {kAssets / "scenes", kAssets / "prefabs"})
     for (const auto& entry : fs::directory_iterator(folder)) collectMeshFiles(nlohmann::json::parse(textOf(entry.path())), named);
   return named;
 }

@@ -26,12 +26,13 @@ class Lines {
 
   bool next(std::vector<std::string_view>& fields) {
     fields.clear();
+    // Past the end counts as the line after the last, where a short file is missing one.
+    ++number_;
     if (at_ >= text_.size()) return false;
     std::size_t end = text_.find('\n', at_);
     if (end == std::string_view::npos) end = text_.size();
     const std::string_view line = text_.substr(at_, end - at_);
     at_ = end + 1;
-    ++number_;
     std::size_t i = 0;
     while (i < line.size()) {
       while (i < line.size() && (line[i] == ' ' || line[i] == '\r' || line[i] == '\t')) ++i;

@@ -63,7 +63,7 @@ TEST(MeshTextTest, DamagedFilesAreRefusedWithTheirLine) {
     std::string line;  // the start of the error
   };
   const Case cases[] = {
-      {"", "line 0:"},
+      {"", "line 1:"},
       {replaced("mesh 1", "mesh 2"), "line 1:"},
       {replaced("vertices 3", "vertices three"), "line 2:"},
       {replaced("vertices 3", "vertices 65537"), "line 2:"},

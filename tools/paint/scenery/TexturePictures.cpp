@@ -80,7 +80,7 @@ void drawChecker(Painter& p) {
 void drawShadow(Painter& p) {
   p.fill(Path::rect({0, 0}, {128, 128}),
          Paint::radial({64, 64}, {64, 64},
-                       {{0, Rgba::hex(0x08203a, 0.85f)}, {0.35f, Rgba::hex(0x08203a, 0.7f)}, {0.75f, Rgba::hex(0x08203a, 0.25f)}, {1, Rgba::hex(0x08203a, 0)}}));
+                       {{0, Rgba::hex(0x08203a)}, {0.15f, Rgba::hex(0x08203a)}, {0.4f, Rgba::hex(0x08203a, 0.75f)}, {0.75f, Rgba::hex(0x08203a, 0.25f)}, {1, Rgba::hex(0x08203a, 0)}}));
 }
 
 }  // namespace
