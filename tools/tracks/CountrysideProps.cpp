@@ -95,12 +95,20 @@ Mesh pine() {
 
 // A craggy mountain with snow on its upper third; 1 tall.
 Mesh peak(unsigned seed) {
-  Mesh m;
-  Mesh cone = shape::cone(0.5f, 1.0f, 11);
+  // Stacked rings of rock, so that roughening them gives ridges and gullies down the
+  // flanks; the rings' shared edges move together, and the summit stays a point.
+  constexpr int kStacks = 5;
+  Mesh cone;
+  for (int i = 0; i < kStacks; ++i) {
+    const float low = static_cast<float>(i) / kStacks;
+    const float high = static_cast<float>(i + 1) / kStacks;
+    Mesh ring = shape::frustum(0.5f * (1.0f - low), 0.5f * (1.0f - high), high - low, 11, i == 0);
+    for (auto& v : ring.vertices) v.position.y += (low + high) / 2.0f;
+    cone.append(ring);
+  }
   cone.paint({kStone[0], kStone[1], kStone[2], 1.0f});
-  // Ridges down the flanks; the summit stays a point.
-  for (auto& v : cone.vertices) v.position.y += 0.5f;
   cone = roughened(std::move(cone), 0.16f, seed);
+  Mesh m;
   addPart(m, faceted(cappedAbove(std::move(cone), 0.62f, kSnow)), {});
   return m;
 }
