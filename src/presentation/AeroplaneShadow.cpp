@@ -1,10 +1,13 @@
 #include "presentation/AeroplaneShadow.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/render/components/MeshRenderer.hpp"
 
 namespace presentation {
@@ -30,7 +33,13 @@ void AeroplaneShadow::lateUpdate() {
   const Look look = lookAt(shown ? above.y - waterHeight : -1.0f);
   patch_->setEnabled(look.alpha > 0.0f);
   if (look.alpha <= 0.0f) return;
-  transform().setPosition({above.x, waterHeight + kLift, above.z});
+  const glm::vec3 at{above.x, waterHeight + kLift, above.z};
+  transform().setPosition(at);
+  if (view != nullptr) {
+    const glm::vec3 away = at - view->transform().position();
+    if (away.x != 0.0f || away.z != 0.0f)
+      transform().setRotation(plat::eulerToQuat({0.0f, glm::degrees(std::atan2(away.x, away.z)), 0.0f}));
+  }
   transform().setLocalScale({look.size, 1.0f, look.size * depthStretch});
   patch_->material().color.w = look.alpha;
 }

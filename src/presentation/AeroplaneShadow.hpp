@@ -15,17 +15,20 @@ namespace presentation {
 // aeroplane is inactive or under the surface.
 //
 // Its object carries the patch's MeshRenderer (a transparent plane facing up); the
-// renderer's material alpha and the object's scale are set each frame.
+// renderer's material alpha and the object's scale are set each frame, and its turn
+// about y, so that the patch's long side points away from `view` (the camera: late
+// updates run after the camera has moved for the frame).
 class AeroplaneShadow : public plat::Behaviour {
  public:
   plat::GameObject* target = nullptr;
+  plat::GameObject* view = nullptr;
   // Height of the water's surface; the patch floats just above it.
   float waterHeight = 0.0f;
   // Size across (x), at the surface and at fadeHeight: about the aeroplane's length.
   float lowSize = 70.0f;
   float highSize = 150.0f;
-  // How much longer the patch is along the camera's line of sight (z): the side
-  // camera sees the water at a glancing angle, which squashes it to a sliver.
+  // How much longer the patch is along the camera's line of sight: the side camera
+  // sees the water at a glancing angle, which squashes it to a sliver.
   float depthStretch = 4.0f;
   float lowAlpha = 0.85f;
   float fadeHeight = 360.0f;

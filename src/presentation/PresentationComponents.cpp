@@ -43,6 +43,7 @@ void registerPresentationComponents(plat::ComponentRegistry& registry) {
   registry.add<FinishBurst>("FinishBurst").field("celebration", &FinishBurst::celebration);
   registry.add<AeroplaneShadow>("AeroplaneShadow")
       .field("target", &AeroplaneShadow::target)
+      .field("view", &AeroplaneShadow::view)
       .field("waterHeight", &AeroplaneShadow::waterHeight)
       .field("lowSize", &AeroplaneShadow::lowSize)
       .field("highSize", &AeroplaneShadow::highSize)

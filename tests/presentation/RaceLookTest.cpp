@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "game/GameComponents.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
@@ -28,9 +30,10 @@ const char* kCourse = R"({"name": "Course", "objects": [
       {"type": "CapsuleCollider", "radius": 2, "height": 12, "direction": 0}]},
   {"name": "Boia", "position": [0, 40, 0], "components": [
       {"type": "RigidBody", "useGravity": false}, {"type": "BoxCollider", "size": [4, 4, 4]}]},
+  {"name": "Camera", "position": [0, 40, -286]},
   {"name": "Sombra", "components": [
       {"type": "MeshRenderer", "mesh": "plane"},
-      {"type": "AeroplaneShadow", "target": "Aviao", "lowSize": 10, "highSize": 30, "depthStretch": 2,
+      {"type": "AeroplaneShadow", "target": "Aviao", "view": "Camera", "lowSize": 10, "highSize": 30, "depthStretch": 2,
        "lowAlpha": 0.8, "fadeHeight": 100}]},
   {"name": "Linha", "position": [100, 0, 125], "components": [
       {"type": "BoxCollider", "isTrigger": true, "size": [6, 1100, 560], "center": [0, 550, 0]},
@@ -84,7 +87,13 @@ TEST_F(RaceLookTest, TheShadowLiesUnderTheAeroplaneGrowingAndFadingWithItsHeight
     EXPECT_NEAR(t.localScale().z, c.size * 2.0f, 1e-3f) << "stretched along the line of sight";
     EXPECT_NEAR(patch().material().color.w, c.alpha, 1e-3f) << c.height;
   }
-  moveTo("Aviao", {0.0f, 10.0f, 250.0f});
+  // Its long side points away from the camera, also when the camera is left behind.
+  for (const float x : {0.0f, 536.0f, -300.0f}) {
+    moveTo("Aviao", {x, 10.0f, 250.0f});
+    const glm::vec3 along = object("Sombra").transform().forward();
+    const glm::vec3 away = glm::normalize(glm::vec3(x, 0.0f, 250.0f + 286.0f));
+    EXPECT_NEAR(glm::dot(along, away), 1.0f, 1e-4f) << x;
+  }
   EXPECT_TRUE(patch().enabled());
   object("Aviao").setActive(false);
   engine.frame(kFrame);

@@ -78,7 +78,7 @@ Json shadow() {
   return {{"name", "Sombra"},
           {"components",
            {{{"type", "MeshRenderer"}, {"mesh", "plane"}, {"material", kShadowMaterialPath}},
-            {{"type", "AeroplaneShadow"}, {"target", "Aviao"}}}}};
+            {{"type", "AeroplaneShadow"}, {"target", "Aviao"}, {"view", "Main Camera"}}}}};
 }
 
 // One box around every course (the longest sets its length), switched on at the start
