@@ -33,7 +33,20 @@ bool isMeshFile(const std::string& name) {
 // Mesh files are small; one far larger than any prop is refused before it is read.
 constexpr std::uintmax_t kMaxMeshFileBytes = 16u << 20;
 
-std::optional<gfx::MeshData> readMeshFile(const std::filesystem::path& file) {
+// A scene names a mesh file below the assets folder and nowhere else.
+bool staysBelowRoot(const std::filesystem::path& relative) {
+  if (relative.is_absolute() || relative.has_root_name()) return false;
+  for (const auto& part : relative)
+    if (part == "..") return false;
+  return true;
+}
+
+std::optional<gfx::MeshData> readMeshFile(const std::filesystem::path& root, const std::string& name) {
+  const std::filesystem::path file = root / name;
+  if (!staysBelowRoot(name)) {
+    log::error("mesh " + name + ": not below the assets folder");
+    return std::nullopt;
+  }
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec || size > kMaxMeshFileBytes) {
@@ -69,7 +82,7 @@ const gfx::GpuMesh* MeshLibrary::builtIn(const std::string& name) {
   if (it != meshes_.end()) return it->second.get();
   std::unique_ptr<gfx::GpuMesh> made;
   if (isMeshFile(name)) {
-    if (auto modelled = readMeshFile(root_ / name)) made = std::make_unique<gfx::GpuMesh>(*modelled);
+    if (auto modelled = readMeshFile(root_, name)) made = std::make_unique<gfx::GpuMesh>(*modelled);
   } else if (auto shape = buildShape(name)) {
     made = std::make_unique<gfx::GpuMesh>(*shape);
   } else {

@@ -65,7 +65,7 @@ TEST_F(MeshLibraryTest, UnknownNamesDrawNothingAndAreReportedOnce) {
             1);
 }
 
-TEST_F(MeshLibraryTest, MeshFilesDrawAtTheirModelledSizeAndBrokenOnesDrawNothingReportedOnce) {
+TEST_F(MeshLibraryTest, MeshFilesDrawAtTheirModelledSizeAndBrokenOrStrayOnesDrawNothingReportedOnce) {
   testsupport::TempFolder folder;
   folder.write("meshes/wedge.mesh",
                "mesh 1\nvertices 3\n0 0 0 0 0 -1 0 0 255 255 255 255\n4 0 0 0 0 -1 1 0 255 255 255 255\n"
@@ -79,7 +79,7 @@ TEST_F(MeshLibraryTest, MeshFilesDrawAtTheirModelledSizeAndBrokenOnesDrawNothing
   EXPECT_EQ(library.find("meshes/wedge.mesh", glm::vec3(1.0f)).mesh, wedge.mesh) << "read once";
 
   plat::log::Capture capture;
-  for (const char* broken : {"meshes/cut.mesh", "meshes/missing.mesh"}) {
+  for (const char* broken : {"meshes/cut.mesh", "meshes/missing.mesh", "../meshes/wedge.mesh", "/elsewhere/stray.mesh"}) {
     EXPECT_EQ(library.find(broken, glm::vec3(1.0f)).mesh, nullptr) << broken;
     EXPECT_EQ(library.find(broken, glm::vec3(1.0f)).mesh, nullptr) << broken;
     EXPECT_EQ(std::count_if(capture.lines().begin(), capture.lines().end(),
