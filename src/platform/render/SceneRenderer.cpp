@@ -87,6 +87,7 @@ SceneRenderer::SceneRenderer(Engine& engine, Passes passes, InterfaceDrawer inte
     : engine_(engine),
       passes_(std::move(passes)),
       interface_(std::move(interface)),
+      meshes_(engine.assets().root()),
       textures_(engine.assets().root()) {
   opaque_.reserve(64);
   deferred_.reserve(64);
