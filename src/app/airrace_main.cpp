@@ -105,7 +105,9 @@ int main(int argc, char** argv) {
   std::vector<int> windowSize{1280, 720};
 
   auto* headlessFlag = app.add_flag("--headless", headless, "Run without a window or sound card (tests, benchmarks, the autopilot)");
-  app.add_option("--frames", frames, "Run this many frames, then exit (required with --headless; 120 with --screenshot)")
+  app.add_option("--frames", frames,
+                 "Run this many frames, then exit (required with --headless; 120 with --screenshot; in a window, "
+                 "the frames are played in real time)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--data", dataFolder, "Folder for the save file (default: $XDG_DATA_HOME/airrace)");
   app.add_option("--assets", assetsFolder, "Folder of the game's content (default: the built-in assets)");
@@ -156,10 +158,6 @@ int main(int argc, char** argv) {
     std::cerr << "airrace: --trace and --championship go with --headless, --autopilot with --headless or --screenshot\n";
     return 2;
   }
-  if (!headless && screenshot.empty() && frames >= 0) {
-    std::cerr << "airrace: --frames goes with --headless or --screenshot\n";
-    return 2;
-  }
   // SDL's offscreen driver draws with no display at all.
   if (!screenshot.empty() && std::getenv("SDL_VIDEODRIVER") == nullptr && !hasDisplay())
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -183,5 +181,5 @@ int main(int argc, char** argv) {
       flying = [pilot = std::make_shared<autopilot::Autopilot>(*profile)](plat::Engine& e) { pilot->beforeFrame(e); };
     return g.screenshot(screenshot, frames < 0 ? 120 : frames, window, kFrameSeconds, flying) ? 0 : 1;
   }
-  return g.play(window) ? 0 : 1;
+  return g.play(window, frames) ? 0 : 1;
 }

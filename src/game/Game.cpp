@@ -18,14 +18,18 @@ void Game::runHeadless(int frames, double frameSeconds) {
   }
 }
 
-bool Game::play(const plat::gfx::WindowSettings& settings) {
+bool Game::play(const plat::gfx::WindowSettings& settings, int frames) {
   std::string error;
   auto app = plat::DesktopApp::open(engine_, settings, error);
   if (!app) {
     plat::log::error("no window to play in: " + error);
     return false;
   }
-  app->run();
+  if (frames < 0)
+    app->run();
+  else
+    for (int i = 0; i < frames; ++i)
+      if (!app->frame()) break;
   return true;
 }
 
