@@ -1,11 +1,14 @@
-// A race frame drawn by the scene renderer at 1280x720 on the offscreen driver,
-// through the same window, event pump and renderer as the game, next to a frame of
-// the same stack that only clears and swaps. Two worlds: the game's own race scene
-// after a new championship, as `airrace --screenshot --scene AirRace` draws it (the
-// frame a player sees), and a made-up course of 150 meshes (pylons along both lanes,
-// loop rings, the skyline, the aeroplane), the tiled water, two particle effects and
-// a canvas of 30 images and texts. Counters: draw calls and triangles of the frame,
-// meshes in the world, heap allocations per frame.
+// Race frames drawn by the scene renderer on the offscreen driver, through the same
+// window, event pump and renderer as the game, each beside a frame of the same stack
+// that only clears and swaps at the same size in the same run. Two kinds of world:
+// the game's own race scene on each of the eight real tracks, flown by the clean
+// autopilot to the middle of the race (the frame a player sees most, with the
+// course, the aeroplane, its trail and the race interface on show), at 1280x720 and
+// at 2340x1080 (a common phone); and a made-up course of 150 meshes (pylons along
+// both lanes, loop rings, the skyline, the aeroplane), the tiled water, two particle
+// effects and a canvas of 30 images and texts. Counters: the drawable and the size
+// the world was drawn at, draw calls and triangles of the frame, meshes in the
+// world, heap allocations per frame.
 //
 // The target is a frame in 16.7 ms on two cores of software rendering:
 //   LP_NUM_THREADS=2 taskset -c 0,1 scene_render_bench
@@ -19,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "autopilot/Autopilot.hpp"
 #include "game/Game.hpp"
 #include "frontend/NewChampionship.hpp"
 #include "platform/core/Engine.hpp"
@@ -46,8 +50,10 @@ constexpr int kPylonsPerLane = 50;
 constexpr int kRings = 20;
 constexpr int kSkyline = 29;
 constexpr float kCameraX = 1500.0f;
-// As many frames as a screenshot runs before it is taken.
-constexpr int kRaceFrames = 120;
+// Twenty seconds into the race: past the intro and the first gates on every track.
+constexpr int kMidRaceFrames = 1200;
+constexpr glm::ivec2 kDesktop{1280, 720};
+constexpr glm::ivec2 kPhone{2340, 1080};
 
 plat::EngineOptions options() {
   plat::EngineOptions o;
@@ -58,18 +64,19 @@ plat::EngineOptions options() {
   return o;
 }
 
-plat::gfx::WindowSettings benchWindow() {
+plat::gfx::WindowSettings benchWindow(glm::ivec2 size) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   plat::gfx::WindowSettings settings;
   settings.title = "scene render bench";
+  settings.size = size;
   settings.vsync = false;
   settings.resizable = false;
   return settings;
 }
 
-std::unique_ptr<plat::DesktopApp> openApp(plat::Engine& engine) {
+std::unique_ptr<plat::DesktopApp> openApp(plat::Engine& engine, glm::ivec2 size) {
   std::string error;
-  auto app = plat::DesktopApp::open(engine, benchWindow(), error);
+  auto app = plat::DesktopApp::open(engine, benchWindow(size), error);
   if (!app) {
     std::fprintf(stderr, "scene_render_bench: %s\n", error.c_str());
     std::exit(1);
@@ -77,24 +84,26 @@ std::unique_ptr<plat::DesktopApp> openApp(plat::Engine& engine) {
   return app;
 }
 
-// The game's race scene on track 1 after a new championship, run for as many
-// frames as a screenshot (each drawn and swapped, as the game does).
+// The game's race scene on one track after a new championship, flown by the clean
+// autopilot to the middle of the race; the frames on the way run without drawing.
 class GameRace {
  public:
-  GameRace() : game_((state::resetToProgramStart(), frontend::startNewChampionship("Joana Conceição", "PlayerF"), options())) {
-    state::shared().ResultadosScript.fase = 1;
+  GameRace(int track, glm::ivec2 size)
+      : track_(track),
+        size_(size),
+        game_((state::resetToProgramStart(), frontend::startNewChampionship("Joana Conceição", "PlayerF"), options())) {
+    state::shared().ResultadosScript.fase = track;
     if (!game_.boot("AirRace")) {
       std::fprintf(stderr, "scene_render_bench: the race scene does not load\n");
       std::exit(1);
     }
-    app_ = openApp(game_.engine());
-    for (int i = 0; i < kRaceFrames; ++i) {
+    app_ = openApp(game_.engine(), size);
+    autopilot::Autopilot pilot(autopilot::Profile::Clean);
+    for (int i = 0; i < kMidRaceFrames; ++i) {
       app_->pumpEvents();
+      pilot.beforeFrame(game_.engine());
       app_->advance(1.0 / 60.0);
-      app_->draw();
-      app_->present();
     }
-    glFinish();  // the frames above may still be queued
   }
   ~GameRace() {
     app_.reset();
@@ -103,10 +112,13 @@ class GameRace {
   GameRace(const GameRace&) = delete;
   GameRace& operator=(const GameRace&) = delete;
 
+  bool is(int track, glm::ivec2 size) const { return track_ == track && size_ == size; }
   plat::DesktopApp& app() { return *app_; }
   std::size_t meshes() { return game_.engine().renderables().meshes().size(); }
 
  private:
+  int track_;
+  glm::ivec2 size_;
   game::Game game_;
   std::unique_ptr<plat::DesktopApp> app_;
 };
@@ -115,7 +127,7 @@ class GameRace {
 class RaceScene {
  public:
   RaceScene() : engine_(options(), plat::ComponentRegistry{}) {
-    app_ = openApp(engine_);
+    app_ = openApp(engine_, kDesktop);
     build();
     for (int i = 0; i < 120; ++i) app_->advance(1.0 / 60.0);  // the effects fill up
     meshes_ = engine_.renderables().meshes().size();
@@ -224,9 +236,12 @@ class RaceScene {
 std::unique_ptr<GameRace> gameRace;
 std::unique_ptr<RaceScene> madeUpRace;
 
-GameRace& theGameRace() {
+GameRace& theGameRace(int track, glm::ivec2 size) {
   madeUpRace.reset();
-  if (!gameRace) gameRace = std::make_unique<GameRace>();
+  if (!gameRace || !gameRace->is(track, size)) {
+    gameRace.reset();
+    gameRace = std::make_unique<GameRace>(track, size);
+  }
   return *gameRace;
 }
 
@@ -242,14 +257,14 @@ void presentAndFinish(plat::DesktopApp& app) {
   glFinish();
 }
 
-void BM_ClearAndSwap(benchmark::State& state) {
-  plat::DesktopApp& app = theGameRace().app();
+// The window of track 1's race: the same size, context and driver as the frames it is read beside.
+void clearAndSwap(benchmark::State& state, glm::ivec2 size) {
+  plat::DesktopApp& app = theGameRace(1, size).app();
   for (auto _ : state) {
     plat::gfx::framebuffer::begin(app.window().drawableSize(), glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
     presentAndFinish(app);
   }
 }
-BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 template <typename World>
 void drawFrames(benchmark::State& state, World& world) {
@@ -268,6 +283,8 @@ void drawFrames(benchmark::State& state, World& world) {
   glGetIntegerv(GL_SAMPLES, &samples);
   state.counters["width"] = app.window().drawableSize().x;
   state.counters["height"] = app.window().drawableSize().y;
+  state.counters["world_width"] = drawn.worldSize.x;
+  state.counters["world_height"] = drawn.worldSize.y;
   state.counters["msaa_samples"] = samples;
   state.counters["draw_calls"] = drawn.drawCalls;
   state.counters["triangles"] = static_cast<double>(drawn.triangles);
@@ -275,12 +292,32 @@ void drawFrames(benchmark::State& state, World& world) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-void BM_GameRaceFrame(benchmark::State& state) { drawFrames(state, theGameRace()); }
-BENCHMARK(BM_GameRaceFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_SceneRenderRaceFrame(benchmark::State& state) { drawFrames(state, theMadeUpRace()); }
-BENCHMARK(BM_SceneRenderRaceFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Each size's clear and swap first, then its race frames on the eight tracks, so that
+// a ratio is read from neighbouring runs of the same window.
+int main(int argc, char** argv) {
+  for (glm::ivec2 size : {kDesktop, kPhone}) {
+    const std::string at = "/" + std::to_string(size.x) + "x" + std::to_string(size.y);
+    benchmark::RegisterBenchmark(("BM_ClearAndSwap" + at).c_str(), [size](benchmark::State& s) { clearAndSwap(s, size); })
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+    for (int track = 1; track <= 8; ++track)
+      benchmark::RegisterBenchmark(("BM_GameRaceFrame/track" + std::to_string(track) + at).c_str(),
+                                   [track, size](benchmark::State& s) { drawFrames(s, theGameRace(track, size)); })
+          ->Unit(benchmark::kMillisecond)
+          ->MeasureProcessCPUTime()
+        ->UseRealTime();
+  }
+  benchmark::RegisterBenchmark("BM_SceneRenderRaceFrame", [](benchmark::State& s) { drawFrames(s, theMadeUpRace()); })
+      ->Unit(benchmark::kMillisecond)
+      ->MeasureProcessCPUTime()
+      ->UseRealTime();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -22,7 +22,7 @@ std::unique_ptr<DesktopApp> DesktopApp::open(Engine& engine, const gfx::WindowSe
   auto window = gfx::Window::open(settings, error);
   if (!window) return nullptr;
   std::unique_ptr<DesktopApp> app(new DesktopApp(engine, std::move(window)));
-  app->renderer_ = SceneRenderer::create(engine, error);
+  app->renderer_ = SceneRenderer::create(engine, settings.world, error);
   if (!app->renderer_) return nullptr;
   return app;
 }
