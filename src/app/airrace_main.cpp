@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
   bool continueSaved = false;
   int track = 1;
   std::vector<int> windowSize{1280, 720};
+  int worldHeight = plat::gfx::WorldResolution{}.maxHeight;
 
   auto* headlessFlag = app.add_flag("--headless", headless, "Run without a window or sound card (tests, benchmarks, the autopilot)");
   app.add_option("--frames", frames,
@@ -121,6 +122,12 @@ int main(int argc, char** argv) {
       ->delimiter('x')
       ->expected(2)
       ->check(CLI::Range(64, 8192))
+      ->capture_default_str();
+  app.add_option("--world-height", worldHeight,
+                 "Draw the 3D world at most this many pixels high (and with as many pixels as 16:9 at that height), "
+                 "scaled up to the window; the interface is always drawn at the window's resolution (0: the world "
+                 "at full resolution too)")
+      ->check(CLI::Range(0, 8192))
       ->capture_default_str();
   app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")
       ->check(CLI::Range(1, 8));
@@ -170,16 +177,15 @@ int main(int argc, char** argv) {
   }
   if (headless) return runHeadless(g, championship ? std::string(game::Game::kFirstScene) : scene, frames, profileName,
                                    championship, tracks, continueSaved, tracePath);
-  if (!g.boot(scene)) return 1;
   plat::gfx::WindowSettings window;
   window.size = {windowSize[0], windowSize[1]};
-  if (!screenshot.empty()) {
-    window.resizable = false;
-    window.vsync = false;
-    std::function<void(plat::Engine&)> flying;
-    if (auto profile = autopilot::profileNamed(profileName))
-      flying = [pilot = std::make_shared<autopilot::Autopilot>(*profile)](plat::Engine& e) { pilot->beforeFrame(e); };
-    return g.screenshot(screenshot, frames < 0 ? 120 : frames, window, kFrameSeconds, flying) ? 0 : 1;
-  }
-  return g.play(window, frames) ? 0 : 1;
+  window.world = plat::gfx::WorldResolution::ofHeight(worldHeight);
+  if (screenshot.empty()) return g.play(scene, window, frames) ? 0 : 1;
+  if (!g.boot(scene)) return 1;
+  window.resizable = false;
+  window.vsync = false;
+  std::function<void(plat::Engine&)> flying;
+  if (auto profile = autopilot::profileNamed(profileName))
+    flying = [pilot = std::make_shared<autopilot::Autopilot>(*profile)](plat::Engine& e) { pilot->beforeFrame(e); };
+  return g.screenshot(screenshot, frames < 0 ? 120 : frames, window, kFrameSeconds, flying) ? 0 : 1;
 }

@@ -2,10 +2,16 @@
 
 #include "game/GameComponents.hpp"
 #include "platform/app/Log.hpp"
+#include "platform/render/Framebuffer.hpp"
 #include "platform/render/Png.hpp"
 #include "platform/window/DesktopApp.hpp"
 
 namespace game {
+
+namespace {
+// The main menu's backdrop on average, so that the menu follows the first frame gently.
+constexpr glm::vec4 kFirstFrameColour{0.345f, 0.604f, 0.843f, 1.0f};
+}  // namespace
 
 Game::Game(plat::EngineOptions options) : engine_(std::move(options), makeComponentRegistry()) {}
 
@@ -18,13 +24,17 @@ void Game::runHeadless(int frames, double frameSeconds) {
   }
 }
 
-bool Game::play(const plat::gfx::WindowSettings& settings, int frames) {
+bool Game::play(const std::string& firstScene, const plat::gfx::WindowSettings& settings, int frames) {
   std::string error;
   auto app = plat::DesktopApp::open(engine_, settings, error);
   if (!app) {
     plat::log::error("no window to play in: " + error);
     return false;
   }
+  // The player sees the window filled before the scene and its pictures are read.
+  plat::gfx::framebuffer::begin(app->window().drawableSize(), kFirstFrameColour);
+  app->present();
+  if (!boot(firstScene)) return false;
   if (frames < 0)
     app->run();
   else

@@ -13,8 +13,12 @@ glm::ivec2 worldSizeFor(glm::ivec2 viewport, const WorldResolution& limits) {
   if (limits.maxPixels > 0) scale = std::min(scale, std::sqrt(static_cast<double>(limits.maxPixels) / pixels));
   if (scale >= 1.0) return viewport;
   // Rounded down, so that neither limit is passed by rounding.
-  return {std::max(1, static_cast<int>(std::floor(viewport.x * scale))),
-          std::max(1, static_cast<int>(std::floor(viewport.y * scale)))};
+  glm::ivec2 world{std::max(1, static_cast<int>(std::floor(viewport.x * scale))),
+                   std::max(1, static_cast<int>(std::floor(viewport.y * scale)))};
+  // A sliver held at one pixel high gives up width instead.
+  if (limits.maxPixels > 0 && static_cast<std::int64_t>(world.x) * world.y > limits.maxPixels)
+    world.x = static_cast<int>(std::max<std::int64_t>(1, limits.maxPixels / world.y));
+  return world;
 }
 
 }  // namespace plat::gfx

@@ -18,6 +18,12 @@ struct WorldResolution {
   // Zero leaves the count free. The default is a 1280x720 window's, drawn as it
   // always was; a 2340x1080 phone's world is drawn at 1413x652 and scaled by 1.66.
   std::int64_t maxPixels = 1280 * 720;
+
+  // At most `height` pixels high and as many pixels as 16:9 at that height; zero
+  // draws the world at full resolution.
+  static WorldResolution ofHeight(int height) {
+    return {height, static_cast<std::int64_t>(height) * height * 16 / 9};
+  }
 };
 
 // The size the world is drawn at for a viewport of this size: the viewport itself
