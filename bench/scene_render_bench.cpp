@@ -37,9 +37,9 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/window/DesktopApp.hpp"
+#include "platform/window/AppLoop.hpp"
 #include "state/GameState.hpp"
-#include "support/AllocationCounter.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 
 // Mesa's drivers leak at exit; LeakSanitizer would fail every run of this program.
 extern "C" int __lsan_is_turned_off() { return 1; }
@@ -74,9 +74,9 @@ plat::gfx::WindowSettings benchWindow(glm::ivec2 size) {
   return settings;
 }
 
-std::unique_ptr<plat::DesktopApp> openApp(plat::Engine& engine, glm::ivec2 size) {
+std::unique_ptr<plat::AppLoop> openApp(plat::Engine& engine, glm::ivec2 size) {
   std::string error;
-  auto app = plat::DesktopApp::open(engine, benchWindow(size), error);
+  auto app = plat::AppLoop::open(engine, benchWindow(size), error);
   if (!app) {
     std::fprintf(stderr, "scene_render_bench: %s\n", error.c_str());
     std::exit(1);
@@ -113,14 +113,14 @@ class GameRace {
   GameRace& operator=(const GameRace&) = delete;
 
   bool is(int track, glm::ivec2 size) const { return track_ == track && size_ == size; }
-  plat::DesktopApp& app() { return *app_; }
+  plat::AppLoop& app() { return *app_; }
   std::size_t meshes() { return game_.engine().renderables().meshes().size(); }
 
  private:
   int track_;
   glm::ivec2 size_;
   game::Game game_;
-  std::unique_ptr<plat::DesktopApp> app_;
+  std::unique_ptr<plat::AppLoop> app_;
 };
 
 // A made-up course seen from the following camera, mid-race.
@@ -133,7 +133,7 @@ class RaceScene {
     meshes_ = engine_.renderables().meshes().size();
   }
 
-  plat::DesktopApp& app() { return *app_; }
+  plat::AppLoop& app() { return *app_; }
   std::size_t meshes() const { return meshes_; }
 
  private:
@@ -226,7 +226,7 @@ class RaceScene {
   }
 
   plat::Engine engine_;
-  std::unique_ptr<plat::DesktopApp> app_;
+  std::unique_ptr<plat::AppLoop> app_;
   plat::Material red_, blue_, ring_, skyline_;
   std::size_t meshes_ = 0;
 };
@@ -252,14 +252,14 @@ RaceScene& theMadeUpRace() {
 }
 
 // glFinish after the swap: the frame counts once llvmpipe has drawn it.
-void presentAndFinish(plat::DesktopApp& app) {
+void presentAndFinish(plat::AppLoop& app) {
   app.present();
   glFinish();
 }
 
 // The window of track 1's race: the same size, context and driver as the frames it is read beside.
 void clearAndSwap(benchmark::State& state, glm::ivec2 size) {
-  plat::DesktopApp& app = theGameRace(1, size).app();
+  plat::AppLoop& app = theGameRace(1, size).app();
   for (auto _ : state) {
     plat::gfx::framebuffer::begin(app.window().drawableSize(), glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
     presentAndFinish(app);
@@ -268,15 +268,15 @@ void clearAndSwap(benchmark::State& state, glm::ivec2 size) {
 
 template <typename World>
 void drawFrames(benchmark::State& state, World& world) {
-  plat::DesktopApp& app = world.app();
+  plat::AppLoop& app = world.app();
   app.draw();  // glyphs, meshes and textures made on first use
   presentAndFinish(app);
   std::uint64_t allocations = 0;
   for (auto _ : state) {
-    const std::uint64_t before = bench::allocationCount();
+    const std::uint64_t before = diagnostics::allocationCount();
     app.draw();
     presentAndFinish(app);
-    allocations += bench::allocationCount() - before;
+    allocations += diagnostics::allocationCount() - before;
   }
   const auto& drawn = app.renderer().lastFrame();
   GLint samples = 0;
