@@ -6,7 +6,10 @@
 // course, the aeroplane, its trail and the race interface on show), at 1280x720 and
 // at 2340x1080 (a common phone); and a made-up course of 150 meshes (pylons along
 // both lanes, loop rings, the skyline, the aeroplane), the tiled water, two particle
-// effects and a canvas of 30 images and texts. Counters: the drawable and the size
+// effects and a canvas of 30 images and texts. The phone's race frames are drawn a
+// second time with the world at full resolution, for what the scaled world saves.
+// Times are wall time and the process's processor time (the driver's threads
+// included). Counters: the drawable and the size
 // the world was drawn at, draw calls and triangles of the frame, meshes in the
 // world, heap allocations per frame.
 //
@@ -64,19 +67,21 @@ plat::EngineOptions options() {
   return o;
 }
 
-plat::gfx::WindowSettings benchWindow(glm::ivec2 size) {
+plat::gfx::WindowSettings benchWindow(glm::ivec2 size, const plat::gfx::WorldResolution& world) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   plat::gfx::WindowSettings settings;
   settings.title = "scene render bench";
   settings.size = size;
+  settings.world = world;
   settings.vsync = false;
   settings.resizable = false;
   return settings;
 }
 
-std::unique_ptr<plat::AppLoop> openApp(plat::Engine& engine, glm::ivec2 size) {
+std::unique_ptr<plat::AppLoop> openApp(plat::Engine& engine, glm::ivec2 size,
+                                       const plat::gfx::WorldResolution& world = {}) {
   std::string error;
-  auto app = plat::AppLoop::open(engine, benchWindow(size), error);
+  auto app = plat::AppLoop::open(engine, benchWindow(size, world), error);
   if (!app) {
     std::fprintf(stderr, "scene_render_bench: %s\n", error.c_str());
     std::exit(1);
@@ -88,16 +93,17 @@ std::unique_ptr<plat::AppLoop> openApp(plat::Engine& engine, glm::ivec2 size) {
 // autopilot to the middle of the race; the frames on the way run without drawing.
 class GameRace {
  public:
-  GameRace(int track, glm::ivec2 size)
+  GameRace(int track, glm::ivec2 size, bool fullResolution)
       : track_(track),
         size_(size),
+        fullResolution_(fullResolution),
         game_((state::resetToProgramStart(), frontend::startNewChampionship("Joana Conceição", "PlayerF"), options())) {
     state::shared().ResultadosScript.fase = track;
     if (!game_.boot("AirRace")) {
       std::fprintf(stderr, "scene_render_bench: the race scene does not load\n");
       std::exit(1);
     }
-    app_ = openApp(game_.engine(), size);
+    app_ = openApp(game_.engine(), size, fullResolution ? plat::gfx::WorldResolution::ofHeight(0) : plat::gfx::WorldResolution{});
     autopilot::Autopilot pilot(autopilot::Profile::Clean);
     for (int i = 0; i < kMidRaceFrames; ++i) {
       app_->pumpEvents();
@@ -112,13 +118,16 @@ class GameRace {
   GameRace(const GameRace&) = delete;
   GameRace& operator=(const GameRace&) = delete;
 
-  bool is(int track, glm::ivec2 size) const { return track_ == track && size_ == size; }
+  bool is(int track, glm::ivec2 size, bool fullResolution) const {
+    return track_ == track && size_ == size && fullResolution_ == fullResolution;
+  }
   plat::AppLoop& app() { return *app_; }
   std::size_t meshes() { return game_.engine().renderables().meshes().size(); }
 
  private:
   int track_;
   glm::ivec2 size_;
+  bool fullResolution_;
   game::Game game_;
   std::unique_ptr<plat::AppLoop> app_;
 };
@@ -236,11 +245,11 @@ class RaceScene {
 std::unique_ptr<GameRace> gameRace;
 std::unique_ptr<RaceScene> madeUpRace;
 
-GameRace& theGameRace(int track, glm::ivec2 size) {
+GameRace& theGameRace(int track, glm::ivec2 size, bool fullResolution = false) {
   madeUpRace.reset();
-  if (!gameRace || !gameRace->is(track, size)) {
+  if (!gameRace || !gameRace->is(track, size, fullResolution)) {
     gameRace.reset();
-    gameRace = std::make_unique<GameRace>(track, size);
+    gameRace = std::make_unique<GameRace>(track, size, fullResolution);
   }
   return *gameRace;
 }
@@ -309,8 +318,16 @@ int main(int argc, char** argv) {
                                    [track, size](benchmark::State& s) { drawFrames(s, theGameRace(track, size)); })
           ->Unit(benchmark::kMillisecond)
           ->MeasureProcessCPUTime()
-        ->UseRealTime();
+          ->UseRealTime();
   }
+  // The phone's frames again with the world at the drawable's full resolution: what the
+  // scaled world saves.
+  for (int track = 1; track <= 8; ++track)
+    benchmark::RegisterBenchmark(("BM_GameRaceFrameFullResolution/track" + std::to_string(track) + "/2340x1080").c_str(),
+                                 [track](benchmark::State& s) { drawFrames(s, theGameRace(track, kPhone, true)); })
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
   benchmark::RegisterBenchmark("BM_SceneRenderRaceFrame", [](benchmark::State& s) { drawFrames(s, theMadeUpRace()); })
       ->Unit(benchmark::kMillisecond)
       ->MeasureProcessCPUTime()
