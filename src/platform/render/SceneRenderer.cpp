@@ -118,12 +118,18 @@ SceneRenderer::View SceneRenderer::viewFor(float aspect) const {
 
 void SceneRenderer::render(glm::ivec2 drawableSize) {
   counter_.reset();
-  gfx::framebuffer::begin(drawableSize, kBars);
   const gfx::GameViewport viewport = gfx::fitGameViewport(drawableSize);
+  counter_.worldSize = gfx::worldSizeFor(viewport.size, resolution_);
+  const bool scaled = counter_.worldSize != viewport.size;
+  // The scaled world is drawn over every pixel of the viewport; without bars, nothing
+  // of the window's last contents shows.
+  if (scaled && viewport.size == drawableSize)
+    gfx::framebuffer::beginCovered(drawableSize);
+  else
+    gfx::framebuffer::begin(drawableSize, kBars);
   if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
   const float aspect = static_cast<float>(viewport.size.x) / static_cast<float>(viewport.size.y);
-  counter_.worldSize = gfx::worldSizeFor(viewport.size, resolution_);
-  if (counter_.worldSize == viewport.size) {
+  if (!scaled) {
     glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
     drawWorld(aspect);
   } else {
