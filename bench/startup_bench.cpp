@@ -51,6 +51,8 @@ Exit runToExit(std::vector<std::string> arguments) {
 void timeStarts(benchmark::State& state, const std::vector<std::string>& arguments) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
+  // Mesa's drivers leak at exit: a sanitizer build of the game would fail every start.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   double peak = 0.0;
   double cpu = 0.0;
   for (auto _ : state) {
