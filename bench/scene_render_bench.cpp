@@ -336,5 +336,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The worlds go before the program's statics do (the game's shared state among
+  // them), not in whatever order exit would take them.
+  gameRace.reset();
+  madeUpRace.reset();
   return 0;
 }

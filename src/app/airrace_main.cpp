@@ -70,9 +70,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(64, 8192))
       ->capture_default_str();
   app.add_option("--world-height", worldHeight,
-                 "Draw the 3D world at most this many pixels high (and with as many pixels as 16:9 at that height), "
-                 "scaled up to the window; the interface is always drawn at the window's resolution (0: the world "
-                 "at full resolution too)")
+                 "Draw the 3D world at most this many pixels high (and with as many pixels as a 19.5:9 phone at "
+                 "that height), at a half, a third, ... of the window's size, scaled up; the interface is always "
+                 "drawn at the window's resolution (0: the world at full resolution too)")
       ->check(CLI::Range(0, 8192))
       ->capture_default_str();
   app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 namespace plat::gfx {
 
 glm::ivec2 worldSizeFor(glm::ivec2 viewport, const WorldResolution& limits) {
@@ -12,9 +14,8 @@ glm::ivec2 worldSizeFor(glm::ivec2 viewport, const WorldResolution& limits) {
   const double pixels = static_cast<double>(viewport.x) * viewport.y;
   if (limits.maxPixels > 0) scale = std::min(scale, std::sqrt(static_cast<double>(limits.maxPixels) / pixels));
   if (scale >= 1.0) return viewport;
-  // Rounded down, so that neither limit is passed by rounding.
-  glm::ivec2 world{std::max(1, static_cast<int>(std::floor(viewport.x * scale))),
-                   std::max(1, static_cast<int>(std::floor(viewport.y * scale)))};
+  const int divisor = static_cast<int>(std::ceil(1.0 / scale - 1e-9));
+  glm::ivec2 world = glm::max(viewport / divisor, glm::ivec2(1));
   // A sliver held at one pixel high gives up width instead.
   if (limits.maxPixels > 0 && static_cast<std::int64_t>(world.x) * world.y > limits.maxPixels)
     world.x = static_cast<int>(std::max<std::int64_t>(1, limits.maxPixels / world.y));

@@ -15,20 +15,24 @@ namespace plat::gfx {
 struct WorldResolution {
   // Zero leaves the height free.
   int maxHeight = 720;
-  // Zero leaves the count free. The default is a 1280x720 window's, drawn as it
-  // always was; a 2340x1080 phone's world is drawn at 1413x652 and scaled by 1.66.
-  std::int64_t maxPixels = 1280 * 720;
+  // Zero leaves the count free. The default is a 19.5:9 phone's shape at 720
+  // pixels high: a 1280x720 window is drawn as it always was, a 2340x1080 phone's
+  // world at 1170x540, doubled.
+  std::int64_t maxPixels = 1560 * 720;
 
-  // At most `height` pixels high and as many pixels as 16:9 at that height; zero
-  // draws the world at full resolution.
+  // At most `height` pixels high and as many pixels as a 19.5:9 drawable of that
+  // height; zero draws the world at full resolution.
   static WorldResolution ofHeight(int height) {
-    return {height, static_cast<std::int64_t>(height) * height * 16 / 9};
+    return {height, static_cast<std::int64_t>(height) * height * 13 / 6};
   }
 };
 
 // The size the world is drawn at for a viewport of this size: the viewport itself
-// when it is within the limits, else the largest size of the same shape within
-// them (at least one pixel each way).
+// when it is within the limits, else the largest whole fraction of it (a half, a
+// third, ...) within them, at least one pixel each way. A whole fraction, since on
+// software cores stretching the world costs about as much as the pixels it saves
+// until it halves each side; and every drawn pixel then covers the same number of
+// the drawable's.
 glm::ivec2 worldSizeFor(glm::ivec2 viewport, const WorldResolution& limits);
 
 }  // namespace plat::gfx

@@ -65,7 +65,7 @@ class ScaledWorldTest : public ::testing::Test {
 TEST_F(ScaledWorldTest, TheWorldIsScaledUpToTheViewportAndTheInterfaceStaysSharp) {
   const plat::gfx::Image image = rig.frameAndDraw();
   const plat::gfx::GameViewport viewport = plat::gfx::fitGameViewport({1024, 768});
-  EXPECT_EQ(rig.renderer().lastFrame().worldSize, glm::ivec2(103, 58));
+  EXPECT_EQ(rig.renderer().lastFrame().worldSize, glm::ivec2(102, 57));
 
   // The bars stay black; the viewport is filled, sky to its edges and the box in the middle.
   const int top = 768 - viewport.origin.y - viewport.size.y;

@@ -10,7 +10,7 @@ namespace {
 using plat::gfx::WorldResolution;
 using plat::gfx::worldSizeFor;
 
-TEST(WorldResolutionTest, TheWorldIsDrawnWithinTheLimitsInTheViewportsShape) {
+TEST(WorldResolutionTest, TheWorldIsDrawnAtTheLargestWholeFractionOfTheViewportWithinTheLimits) {
   struct Case {
     glm::ivec2 viewport;
     WorldResolution limits;
@@ -20,13 +20,17 @@ TEST(WorldResolutionTest, TheWorldIsDrawnWithinTheLimitsInTheViewportsShape) {
   const Case cases[] = {
       {{1280, 720}, {}, {1280, 720}, "a 1280x720 window as it always was"},
       {{844, 390}, {}, {844, 390}, "a small window"},
-      {{2340, 1080}, {}, {1413, 652}, "a 19.5:9 phone: the pixel count holds"},
-      {{1920, 1080}, {}, {1280, 720}, "full HD"},
+      {{2340, 1080}, {}, {1170, 540}, "a 19.5:9 phone: half each way"},
+      {{1920, 1080}, {}, {960, 540}, "full HD"},
+      {{1561, 720}, {}, {780, 360}, "a column over the count halves it"},
+      {{3840, 2160}, {}, {1280, 720}, "4K: a third"},
       {{2340, 1080}, {540, 0}, {1170, 540}, "the height alone"},
-      {{2340, 1080}, {0, 2340 * 1080 / 4}, {1170, 540}, "the count alone"},
+      {{2340, 1080}, {1079, 0}, {1170, 540}, "a pixel under the height halves it"},
+      {{2340, 1080}, {0, 2340 * 1080 / 4}, {1170, 540}, "the count alone, exactly a quarter"},
       {{2340, 1080}, {0, 0}, {2340, 1080}, "no limits"},
       {{2340, 1080}, WorldResolution::ofHeight(0), {2340, 1080}, "the setting at 0"},
-      {{2340, 1080}, WorldResolution::ofHeight(720), {1413, 652}, "the setting at its default"},
+      {{2340, 1080}, WorldResolution::ofHeight(720), {1170, 540}, "the setting at its default"},
+      {{2340, 1080}, WorldResolution::ofHeight(1080), {2340, 1080}, "the setting at the drawable's height"},
       {{4000, 1}, {720, 100}, {100, 1}, "never below a pixel"},
       {{0, 0}, {}, {0, 0}, "a minimised window"},
   };
