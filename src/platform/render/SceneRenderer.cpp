@@ -92,6 +92,7 @@ SceneRenderer::SceneRenderer(Engine& engine, Passes passes, InterfaceDrawer inte
       passes_(std::move(passes)),
       interface_(std::move(interface)),
       resolution_(resolution),
+      meshes_(engine.assets().root()),
       textures_(engine.assets().root()),
       houseAd_(engine) {
   opaque_.reserve(64);
