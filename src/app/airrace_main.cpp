@@ -49,9 +49,12 @@ int main(int argc, char** argv) {
   bool continueSaved = false;
   int track = 1;
   std::vector<int> windowSize{1280, 720};
+  int worldHeight = plat::gfx::WorldResolution{}.maxHeight;
 
   auto* headlessFlag = app.add_flag("--headless", headless, "Run without a window or sound card (tests, benchmarks, the autopilot)");
-  app.add_option("--frames", frames, "Run this many frames, then exit (required with --headless; 120 with --screenshot)")
+  app.add_option("--frames", frames,
+                 "Run this many frames, then exit (required with --headless; 120 with --screenshot; in a window, "
+                 "the frames are played in real time)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--data", dataFolder, "Folder for the save file (default: $XDG_DATA_HOME/airrace)");
   app.add_option("--assets", assetsFolder, "Folder of the game's content (default: the built-in assets)");
@@ -65,6 +68,12 @@ int main(int argc, char** argv) {
       ->delimiter('x')
       ->expected(2)
       ->check(CLI::Range(64, 8192))
+      ->capture_default_str();
+  app.add_option("--world-height", worldHeight,
+                 "Draw the 3D world at most this many pixels high (and with as many pixels as a 19.5:9 phone at "
+                 "that height), at a half, a third, ... of the window's size, scaled up; the interface is always "
+                 "drawn at the window's resolution (0: the world at full resolution too)")
+      ->check(CLI::Range(0, 8192))
       ->capture_default_str();
   app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")
       ->check(CLI::Range(1, 8));
@@ -100,10 +109,6 @@ int main(int argc, char** argv) {
   }
   if (!headless && ((!profileName.empty() && (screenshot.empty() || championship)) || !tracePath.empty())) {
     std::cerr << "airrace: --trace and --championship go with --headless, --autopilot with --headless or --screenshot\n";
-    return 2;
-  }
-  if (!headless && screenshot.empty() && frames >= 0) {
-    std::cerr << "airrace: --frames goes with --headless or --screenshot\n";
     return 2;
   }
   // SDL's offscreen driver draws with no display at all.
@@ -149,16 +154,15 @@ int main(int argc, char** argv) {
       std::cerr << "airrace: the championship did not end after " << result.frames << " frames\n";
     return result.outcome == game::HeadlessResult::Outcome::Done ? 0 : 1;
   }
-  if (!g.boot(scene)) return 1;
   plat::gfx::WindowSettings window;
   window.size = {windowSize[0], windowSize[1]};
-  if (!screenshot.empty()) {
-    window.resizable = false;
-    window.vsync = false;
-    std::function<void(plat::Engine&)> flying;
-    if (auto profile = autopilot::profileNamed(profileName))
-      flying = [pilot = std::make_shared<autopilot::Autopilot>(*profile)](plat::Engine& e) { pilot->beforeFrame(e); };
-    return g.screenshot(screenshot, frames < 0 ? 120 : frames, window, kFrameSeconds, flying) ? 0 : 1;
-  }
-  return g.play(window) ? 0 : 1;
+  window.world = plat::gfx::WorldResolution::ofHeight(worldHeight);
+  if (screenshot.empty()) return g.play(scene, window, frames) ? 0 : 1;
+  if (!g.boot(scene)) return 1;
+  window.resizable = false;
+  window.vsync = false;
+  std::function<void(plat::Engine&)> flying;
+  if (auto profile = autopilot::profileNamed(profileName))
+    flying = [pilot = std::make_shared<autopilot::Autopilot>(*profile)](plat::Engine& e) { pilot->beforeFrame(e); };
+  return g.screenshot(screenshot, frames < 0 ? 120 : frames, window, kFrameSeconds, flying) ? 0 : 1;
 }
