@@ -45,7 +45,7 @@ frontend::Data championship(const std::string& player, std::int32_t fase, int se
 }  // namespace
 
 frontend::Data fullChampionship() {
-  frontend::Data d = championship("Zé \"Ás\" Ñandú ✈ 🛩", 8, 0);
+  frontend::Data d = championship("Zé \"Ás\" Ñandú ✈🛩", 8, 0);
   d.invC = true;
   d.invS = false;
   d.sexo = "PlayerF";
