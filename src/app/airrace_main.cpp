@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,8 +14,10 @@
 #include "autopilot/Autopilot.hpp"
 #include "autopilot/ChampionshipDriver.hpp"
 #include "autopilot/ProfileName.hpp"
+#include "game/ExploreChampionship.hpp"
 #include "game/Game.hpp"
 #include "frontend/NewChampionship.hpp"
+#include "frontend/SaveFile.hpp"
 #include "game/RaceTrace.hpp"
 #include "platform/app/Application.hpp"
 #include "state/GameState.hpp"
@@ -25,6 +28,9 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // A championship flown clean takes under half an hour of game time; one that has
 // not ended in an hour is stuck.
 constexpr long kChampionshipFrameLimit = 60L * 60L * 60L;
+// The explorer flies some tracks more than once (after a back press or a relaunch).
+constexpr long kExplorationFrameLimit = 4 * kChampionshipFrameLimit;
+constexpr const char* kExplorer = "explorer";
 
 bool hasDisplay() {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -48,6 +54,19 @@ int runHeadless(game::Game& g, const std::string& scene, int frames, const std::
       return 2;
     }
     trace = std::make_unique<game::RaceTrace>(engine, traceFile);
+  }
+  if (continueSaved) {
+    // Nothing to continue: say so now, rather than idle in the main menu.
+    const std::string path = frontend::saveFilePath(engine.application());
+    const frontend::SaveCheck check = frontend::checkSaveFile(path);
+    if (check.outcome == frontend::LoadOutcome::NoFile) {
+      std::cerr << "airrace: --continue: there is no saved championship (" << path << ")\n";
+      return 1;
+    }
+    if (check.outcome == frontend::LoadOutcome::Refused) {
+      std::cerr << "airrace: --continue: the saved championship cannot be loaded: " << check.error << "\n";
+      return 1;
+    }
   }
   if (!g.boot(scene)) return 1;
 
@@ -81,6 +100,20 @@ int runHeadless(game::Game& g, const std::string& scene, int frames, const std::
   }
   if (trace) trace->finish();
   return status;
+}
+
+// The explorer's championship: exit 0 when it ended with every save loadable.
+int explore(const plat::EngineOptions& options, std::uint64_t seed) {
+  const game::Exploration e = game::exploreChampionship(
+      options, seed, [](const std::string& line) { std::cout << line << '\n'; }, kExplorationFrameLimit);
+  const std::string figures = fmt::format("seed {}: {} saves checked, {} relaunches, {} frames", seed,
+                                          e.savesChecked, e.relaunches, e.frames);
+  if (!e.ended) {
+    std::cerr << "airrace: explorer, " << figures << ": " << e.fault << "\n";
+    return 1;
+  }
+  std::cout << "The championship ended, every save loadable (" << figures << ")\n";
+  return 0;
 }
 
 }  // namespace
@@ -122,9 +155,15 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")
       ->check(CLI::Range(1, 8));
-  auto* autopilotOption = app.add_option("--autopilot", profileName,
-                                         "With --headless or --screenshot: fly every race with this autopilot profile")
-                              ->check(CLI::IsMember(autopilot::profileNames()));
+  std::vector<std::string> autopilots = autopilot::profileNames();
+  autopilots.emplace_back(kExplorer);
+  auto* autopilotOption =
+      app.add_option("--autopilot", profileName,
+                     "With --headless or --screenshot: fly every race with this autopilot profile; \"explorer\" "
+                     "(with --headless --championship) mixes the profiles, presses back, pauses, retries, leaves "
+                     "and relaunches at random moments following --seed, checks that every save loads, and exits "
+                     "0 when the championship reached its end, 1 with the reason otherwise")
+          ->check(CLI::IsMember(autopilots));
   auto* championshipOption =
       app.add_flag("--championship", championship,
                    "With --autopilot: play a new championship from the main menu to its end and back, printing each "
@@ -160,10 +199,15 @@ int main(int argc, char** argv) {
     std::cerr << "airrace: --frames goes with --headless or --screenshot\n";
     return 2;
   }
+  if (profileName == kExplorer && (!headless || !championship || !tracks.empty() || continueSaved || !tracePath.empty())) {
+    std::cerr << "airrace: --autopilot explorer goes with --headless --championship [--seed N] alone\n";
+    return 2;
+  }
   // SDL's offscreen driver draws with no display at all.
   if (!screenshot.empty() && std::getenv("SDL_VIDEODRIVER") == nullptr && !hasDisplay())
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
+  if (profileName == kExplorer) return explore(options, seed.value_or(1));
   game::Game g(options);
   // The results screen and the race need a championship, as the main menu starts one.
   if (scene != game::Game::kFirstScene && !championship) {
