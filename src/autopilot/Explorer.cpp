@@ -16,10 +16,10 @@ namespace {
 constexpr const char* kPilotName = "Explorer";
 
 // How often each thing happens: per panel of the results screen, per race, per scene.
-constexpr double kBackAtAPanel = 0.1;
-constexpr double kPauseInARace = 0.3;
+constexpr double kBackAtAPanel = 0.15;
+constexpr double kPauseInARace = 0.2;
 constexpr double kLeaveWhilePaused = 0.25;
-constexpr double kRetry = 0.5;
+constexpr double kRetry = 0.3;
 constexpr double kSkipTheVideo = 0.4;
 constexpr double kRelaunchInAScene = 0.05;
 
@@ -31,6 +31,11 @@ const char* roundName() {
   return "Qualify";
 }
 }  // namespace
+
+void Explorer::RaceOnShow::look(plat::Engine& engine) {
+  if (alive()) return;
+  if (plat::GameObject* plane = engine.world().find("Aviao")) alive_ = plane->aliveToken();
+}
 
 Explorer::Explorer(std::uint64_t seed, Say say) : random_(seed), say_(std::move(say)) {}
 
@@ -79,7 +84,8 @@ void Explorer::sceneOpened(plat::Engine& engine, const std::string& name) {
     started_ = true;
   }
   if (name == "AirRace") {
-    race_.opened();
+    race_ = RaceOnShow{};
+    report_.opened();
     const int pick = between(0, 99);
     const Profile profile = pick < 55 ? Profile::Clean : (pick < 80 ? Profile::Sloppy : Profile::Crash);
     pilot_.emplace(profile);
@@ -91,7 +97,7 @@ void Explorer::sceneOpened(plat::Engine& engine, const std::string& name) {
       pauseAt_ = between(200, 1500);
       leaveWhilePaused_ = chance(kLeaveWhilePaused);
     }
-    say_(fmt::format("track {} {}: flown {}{}", race_.track(), roundName(), profileName(profile),
+    say_(fmt::format("track {} {}: flown {}{}", report_.track(), roundName(), profileName(profile),
                      pauseAt_ ? (leaveWhilePaused_ ? ", left from the pause menu" : ", paused once") : ""));
   }
   (void)engine;
@@ -100,7 +106,10 @@ void Explorer::sceneOpened(plat::Engine& engine, const std::string& name) {
 void Explorer::beforeFrame(plat::Engine& engine) {
   if (finished_ || wantsRelaunch_) return;
   const std::string& name = engine.scenes().activeSceneName();
-  if (name != scene_) sceneOpened(engine, name);
+  // A retry opens the race scene again under the same name.
+  const bool raceAgain = name == "AirRace" && race_.seen() && !race_.alive();
+  if (name != scene_ || raceAgain) sceneOpened(engine, name);
+  if (name == "AirRace") race_.look(engine);
   if (finished_) return;
   ++frames_;
   if (relaunchAt_ && frames_ >= *relaunchAt_ && !fingers_.busy()) {
@@ -116,7 +125,7 @@ void Explorer::beforeFrame(plat::Engine& engine) {
 }
 
 void Explorer::afterFrame(plat::Engine& engine) {
-  if (scene_ == "AirRace" && engine.scenes().activeSceneName() == scene_) race_.watch();
+  if (scene_ == "AirRace" && engine.scenes().activeSceneName() == scene_) report_.watch();
 }
 
 void Explorer::chooseVideoEnding(plat::Engine& engine) {
@@ -172,7 +181,10 @@ void Explorer::resultsFrame(plat::Engine& engine) {
 void Explorer::raceFrame(plat::Engine& engine) {
   if (engine.houseAd().showing()) return;
   if (resumeAt_) {
-    if (frames_ >= *resumeAt_ && !fingers_.busy()) {
+    // A pause that did not take (the run ended under the finger) has nothing to resume.
+    if (!fingers_.busy() && !state::shared().PauseScript.pausado) {
+      resumeAt_.reset();
+    } else if (frames_ >= *resumeAt_ && !fingers_.busy()) {
       const char* control = leaveWhilePaused_ ? "Canvas/PausePanel/Voltar" : "Canvas/PausePanel/Retomar";
       if (tap(engine, control)) resumeAt_.reset();
     }

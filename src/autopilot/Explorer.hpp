@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -54,7 +55,7 @@ class Explorer {
  private:
   // Beyond this many interruptions a championship is played straight to its end, so
   // that every seed ends.
-  static constexpr int kMostInterruptions = 10;
+  static constexpr int kMostInterruptions = 16;
 
   bool chance(double p);
   int between(int lo, int hi);
@@ -89,8 +90,20 @@ class Explorer {
   bool backPressed_ = false;
   bool endPressed_ = false;
 
+  // The race scene's aeroplane, to tell a retry's fresh race from the one before.
+  class RaceOnShow {
+   public:
+    void look(plat::Engine& engine);
+    bool seen() const { return alive_ != nullptr; }
+    bool alive() const { return alive_ != nullptr && *alive_; }
+
+   private:
+    std::shared_ptr<const bool> alive_;
+  };
+
   std::optional<Autopilot> pilot_;
-  RaceReport race_;
+  RaceOnShow race_;
+  RaceReport report_;
   std::optional<int> pauseAt_;
   std::optional<int> resumeAt_;
   bool leaveWhilePaused_ = false;
