@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "frontend/DataJson.hpp"
-#include "frontend/SaveCodec.hpp"
-#include "frontend/SaveRules.hpp"
+#include "save/DataJson.hpp"
+#include "save/SaveCodec.hpp"
+#include "save/SaveRules.hpp"
 #include "platform/save/Files.hpp"
 
 namespace {
@@ -29,14 +29,14 @@ int refuse(const std::string& what, const std::string& why, int status = kUnread
 
 // The record as the codec decodes it, or the exit status and the reason on stderr.
 struct Decoded {
-  frontend::DataResult result;
+  save::DataResult result;
   int status = 0;
 };
 
 Decoded decodeFile(const std::string& path) {
   plat::FileBytes file = plat::readFileBounded(path, kMaxFileBytes);
-  if (!file.ok()) return {frontend::DataResult::refused(file.error), refuse(path, file.error)};
-  frontend::DataResult result = frontend::decodeRecord(file.bytes);
+  if (!file.ok()) return {save::DataResult::refused(file.error), refuse(path, file.error)};
+  save::DataResult result = save::decodeRecord(file.bytes);
   if (!result.data) {
     const int status = refuse(path, result.error);
     return {std::move(result), status};
@@ -44,15 +44,15 @@ Decoded decodeFile(const std::string& path) {
   return {std::move(result), 0};
 }
 
-int gameWouldRefuse(const std::string& path, const frontend::Data& data) {
-  if (auto broken = frontend::brokenRule(data)) return refuse(path, "the game refuses it: " + *broken, kRefusedByTheGame);
+int gameWouldRefuse(const std::string& path, const save::Data& data) {
+  if (auto broken = save::brokenRule(data)) return refuse(path, "the game refuses it: " + *broken, kRefusedByTheGame);
   return 0;
 }
 
 int show(const std::string& path) {
   Decoded decoded = decodeFile(path);
   if (!decoded.result.data) return decoded.status;
-  std::cout << frontend::toJson(*decoded.result.data).dump(2) << "\n";
+  std::cout << save::toJson(*decoded.result.data).dump(2) << "\n";
   return gameWouldRefuse(path, *decoded.result.data);
 }
 
@@ -69,12 +69,12 @@ int write(const std::string& path) {
     if (text.size() + n > kMaxJsonBytes) return refuse("standard input", "more than 16 MiB of JSON");
     text.append(buffer, n);
   }
-  frontend::ParsedJson parsed = frontend::parseJsonStrictly(text);
+  save::ParsedJson parsed = save::parseJsonStrictly(text);
   if (!parsed.json) return refuse("standard input", parsed.error);
-  frontend::DataResult record = frontend::fromJson(*parsed.json);
+  save::DataResult record = save::fromJson(*parsed.json);
   if (!record.data) return refuse("standard input", record.error);
-  if (auto broken = frontend::brokenRule(*record.data)) return refuse("standard input", *broken);
-  plat::nrbf::EncodeResult encoded = frontend::encodeSave(*record.data);
+  if (auto broken = save::brokenRule(*record.data)) return refuse("standard input", *broken);
+  plat::nrbf::EncodeResult encoded = save::encodeSave(*record.data);
   if (!encoded.ok()) return refuse(path, encoded.error);
   std::string error = plat::replaceFile(path, encoded.bytes);
   if (!error.empty()) return refuse(path, error);

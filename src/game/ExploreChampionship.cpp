@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "autopilot/Explorer.hpp"
-#include "frontend/SaveFile.hpp"
+#include "save/SaveFile.hpp"
 #include "game/Game.hpp"
 #include "state/GameState.hpp"
 
@@ -37,7 +37,7 @@ Exploration exploreChampionship(plat::EngineOptions options, std::uint64_t seed,
     out.fault = "the game cannot boot";
     return out;
   }
-  const std::string path = frontend::saveFilePath(game->engine().application());
+  const std::string path = save::saveFilePath(game->engine().application());
   FileStamp saved = stampOf(path);
   for (; !explorer.finished() && out.frames < frameLimit; ++out.frames) {
     explorer.beforeFrame(game->engine());
@@ -63,8 +63,8 @@ Exploration exploreChampionship(plat::EngineOptions options, std::uint64_t seed,
     if (now == saved) continue;
     saved = now;
     ++out.savesChecked;
-    const frontend::SaveCheck check = frontend::checkSaveFile(path);
-    if (check.outcome != frontend::LoadOutcome::Loaded) {
+    const save::SaveCheck check = save::checkSaveFile(path);
+    if (check.outcome != save::LoadOutcome::Loaded) {
       out.fault = fmt::format("save {} (track {}) would not load: {}", out.savesChecked,
                               state::shared().ResultadosScript.fase, check.error.empty() ? "no file" : check.error);
       return out;

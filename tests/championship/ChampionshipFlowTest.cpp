@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "frontend/GameFlowFixture.hpp"
-#include "frontend/SaveCodec.hpp"
-#include "frontend/SaveFile.hpp"
-#include "frontend/SaveFixtures.hpp"
+#include "save/SaveCodec.hpp"
+#include "save/SaveFile.hpp"
+#include "save/SaveFixtures.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprite.hpp"
@@ -128,7 +128,7 @@ class ChampionshipFlowTest : public flowtest::GameFlowFixture {
   }
 
   void checkSaveOfTrack(int track, Plan plan) {
-    frontend::Data saved = savedRecord();
+    save::Data saved = savedRecord();
     EXPECT_EQ(saved.fase, track);
     ASSERT_TRUE(saved.pi && saved.piT);
     EXPECT_EQ(saved.pi->size(), 14u);
@@ -245,7 +245,7 @@ TEST_F(LeftoverFlagsTest, ASavedChampionshipContinuedAfterAnAbandonedTrackShowsO
   if (HasFatalFailure()) return;
   pressContinue();
   waitForScene("Inicio");
-  const frontend::Data saved = savedRecord();
+  const save::Data saved = savedRecord();
 
   startNewChampionship();
   reachRound8Result();
@@ -300,12 +300,12 @@ TEST_F(LeftoverFlagsTest, TheSaveWrittenAfterAnAbandonedFinal4LoadsAndShows) {
   finishRace(kFast);
   pressContinue();
   ASSERT_EQ(panels(), "pT");
-  const frontend::Data saved = savedRecord();
+  const save::Data saved = savedRecord();
   ASSERT_TRUE(saved.pi && saved.piT);
   EXPECT_EQ(saved.piT->size(), 4u) << "the path no longer writes this file? then this test no longer follows it";
 
-  const frontend::SaveCheck check = frontend::checkSaveFile(savePath().string());
-  EXPECT_EQ(check.outcome, frontend::LoadOutcome::Loaded) << check.error;
+  const save::SaveCheck check = save::checkSaveFile(savePath().string());
+  EXPECT_EQ(check.outcome, save::LoadOutcome::Loaded) << check.error;
   startProgram(31);
   openScene("Inicio");
   ASSERT_TRUE(component<plat::Button>("Canvas/Load").interactable());
@@ -326,14 +326,14 @@ TEST_F(LeftoverFlagsTest, TheSaveWrittenAfterAnAbandonedFinal4LoadsAndShows) {
 }
 
 TEST_F(LeftoverFlagsTest, ALoadedTableOfFewerPilotsShowsTheirRowsAlone) {
-  frontend::Data four = savetest::fullChampionship();
+  save::Data four = savetest::fullChampionship();
   four.fase = 3;
   plat::OrderedMap<std::string, state::Pilotos> standings;
   for (const char* n : {"Sato", "Jones", "Dubois"}) standings.add(n, *four.pi->find(n));
   standings.add(*four.nome, *four.pi->find(*four.nome));
   four.pi = standings;
   four.piT.emplace();
-  savetest::writeBytes(savePath().string(), frontend::encodeSave(four).bytes);
+  savetest::writeBytes(savePath().string(), save::encodeSave(four).bytes);
 
   openScene("Inicio");
   tap("Canvas/Load");

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "frontend/GameFlowFixture.hpp"
-#include "frontend/SaveCodec.hpp"
-#include "frontend/SaveFixtures.hpp"
+#include "save/SaveCodec.hpp"
+#include "save/SaveFixtures.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasTree.hpp"
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/Utf8.hpp"
-#include "frontend/SaveRules.hpp"
+#include "save/SaveRules.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
@@ -98,13 +98,13 @@ TEST_F(MenuSceneTest, TheStartButtonChecksTheNameAndThePilot) {
 // The save file refuses names the entry could never have typed; whatever it takes,
 // however long or odd, the file of that championship loads.
 TEST_F(MenuSceneTest, EveryNameTheEntryTakesIsOneTheSaveFileLoads) {
-  EXPECT_EQ(entry().characterLimit(), static_cast<std::int32_t>(frontend::kMaxNameLetters));
+  EXPECT_EQ(entry().characterLimit(), static_cast<std::int32_t>(save::kMaxNameLetters));
   typeName("\x01Ñandú\t Zé\xC2\x85 Ålvarez-García 🛩\n and more letters");
-  EXPECT_EQ(plat::utf8::letterCount(entry().text()), frontend::kMaxNameLetters);
+  EXPECT_EQ(plat::utf8::letterCount(entry().text()), save::kMaxNameLetters);
   tap("Canvas/PilotoF");
   tap("Canvas/Iniciar");
   ASSERT_EQ(s().Inicio.nomeJogador, state::Text(entry().text()));
-  const auto broken = frontend::brokenRule(frontend::Data::from(s()));
+  const auto broken = save::brokenRule(save::Data::from(s()));
   EXPECT_FALSE(broken) << *broken;
 }
 
@@ -159,7 +159,7 @@ TEST_F(MenuSceneTest, TheVersionLabelShowsWhenTheMenuOpens) {
 
 TEST_F(MenuSceneTest, TheLoadButtonCanBePressedOnlyWithASaveFile) {
   EXPECT_FALSE(component<plat::Button>("Canvas/Load").interactable());
-  const auto bytes = frontend::encodeSave(savetest::otherChampionship());
+  const auto bytes = save::encodeSave(savetest::otherChampionship());
   ASSERT_TRUE(bytes.ok());
   std::filesystem::create_directories(savePath().parent_path());
   savetest::writeBytes(savePath().string(), bytes.bytes);
