@@ -63,7 +63,7 @@ void Explorer::relaunched() {
   fingers_ = Fingers{1000};
 }
 
-void Explorer::sceneOpened(plat::Engine& engine, const std::string& name) {
+void Explorer::sceneOpened(const std::string& name) {
   const bool fromResults = scene_ == "Resultados";
   scene_ = name;
   frames_ = 0;
@@ -85,7 +85,6 @@ void Explorer::sceneOpened(plat::Engine& engine, const std::string& name) {
   }
   if (name == "AirRace") {
     race_ = RaceOnShow{};
-    report_.opened();
     const int pick = between(0, 99);
     const Profile profile = pick < 55 ? Profile::Clean : (pick < 80 ? Profile::Sloppy : Profile::Crash);
     pilot_.emplace(profile);
@@ -97,10 +96,9 @@ void Explorer::sceneOpened(plat::Engine& engine, const std::string& name) {
       pauseAt_ = between(200, 1500);
       leaveWhilePaused_ = chance(kLeaveWhilePaused);
     }
-    say_(fmt::format("track {} {}: flown {}{}", report_.track(), roundName(), profileName(profile),
+    say_(fmt::format("track {} {}: flown {}{}", state::shared().ResultadosScript.fase, roundName(), profileName(profile),
                      pauseAt_ ? (leaveWhilePaused_ ? ", left from the pause menu" : ", paused once") : ""));
   }
-  (void)engine;
 }
 
 void Explorer::beforeFrame(plat::Engine& engine) {
@@ -108,7 +106,7 @@ void Explorer::beforeFrame(plat::Engine& engine) {
   const std::string& name = engine.scenes().activeSceneName();
   // A retry opens the race scene again under the same name.
   const bool raceAgain = name == "AirRace" && race_.seen() && !race_.alive();
-  if (name != scene_ || raceAgain) sceneOpened(engine, name);
+  if (name != scene_ || raceAgain) sceneOpened(name);
   if (name == "AirRace") race_.look(engine);
   if (finished_) return;
   ++frames_;
@@ -122,10 +120,6 @@ void Explorer::beforeFrame(plat::Engine& engine) {
   if (name == "Resultados") resultsFrame(engine);
   if (name == "AirRace") raceFrame(engine);
   fingers_.touch(engine.input());
-}
-
-void Explorer::afterFrame(plat::Engine& engine) {
-  if (scene_ == "AirRace" && engine.scenes().activeSceneName() == scene_) report_.watch();
 }
 
 void Explorer::chooseVideoEnding(plat::Engine& engine) {

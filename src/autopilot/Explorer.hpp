@@ -10,7 +10,6 @@
 #include "autopilot/Autopilot.hpp"
 #include "autopilot/Fingers.hpp"
 #include "autopilot/MenuPresses.hpp"
-#include "autopilot/RaceReport.hpp"
 #include "autopilot/ResultsPresses.hpp"
 
 namespace plat {
@@ -34,7 +33,6 @@ namespace autopilot {
 //     explorer.beforeFrame(engine);
 //     engine.scenes().waitForLoad();
 //     engine.frame(1.0 / 60.0);
-//     explorer.afterFrame(engine);
 //     if (explorer.wantsRelaunch()) { /* a fresh game */ explorer.relaunched(); }
 //   }
 class Explorer {
@@ -44,7 +42,6 @@ class Explorer {
   Explorer(std::uint64_t seed, Say say);
 
   void beforeFrame(plat::Engine& engine);
-  void afterFrame(plat::Engine& engine);
 
   // Back in the main menu after the continue of the championship's last table.
   bool finished() const { return finished_; }
@@ -61,7 +58,7 @@ class Explorer {
   int between(int lo, int hi);
   // An interruption is due, within the budget.
   bool interrupt(double p);
-  void sceneOpened(plat::Engine& engine, const std::string& name);
+  void sceneOpened(const std::string& name);
   void menuFrame(plat::Engine& engine);
   void resultsFrame(plat::Engine& engine);
   void raceFrame(plat::Engine& engine);
@@ -103,7 +100,6 @@ class Explorer {
 
   std::optional<Autopilot> pilot_;
   RaceOnShow race_;
-  RaceReport report_;
   std::optional<int> pauseAt_;
   std::optional<int> resumeAt_;
   bool leaveWhilePaused_ = false;

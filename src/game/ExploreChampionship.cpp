@@ -58,7 +58,6 @@ Exploration exploreChampionship(plat::EngineOptions options, std::uint64_t seed,
     plat::Engine& engine = game->engine();
     engine.scenes().waitForLoad();
     engine.frame(kFrameSeconds);
-    explorer.afterFrame(engine);
     const FileStamp now = stampOf(path);
     if (now == saved) continue;
     saved = now;
