@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "autopilot/Autopilot.hpp"
 #include "autopilot/ProfileName.hpp"
+#include "game/ExploreChampionship.hpp"
 #include "game/Game.hpp"
 #include "game/HeadlessRun.hpp"
 #include "platform/app/Application.hpp"
@@ -20,6 +22,10 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The explorer flies some tracks more than once (after a back press or a relaunch):
+// four hours of game time.
+constexpr long kExplorationFrameLimit = 4L * 60L * 60L * 60L;
+constexpr const char* kExplorer = "explorer";
 
 bool hasDisplay() {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -27,6 +33,20 @@ bool hasDisplay() {
     if (value != nullptr && *value != '\0') return true;
   }
   return false;
+}
+
+// The explorer's championship: exit 0 when it ended with every save loadable.
+int explore(const plat::EngineOptions& options, std::uint64_t seed) {
+  const game::Exploration e = game::exploreChampionship(
+      options, seed, [](const std::string& line) { std::cout << line << '\n'; }, kExplorationFrameLimit);
+  const std::string figures = fmt::format("seed {}: {} saves checked, {} relaunches, {} frames", seed,
+                                          e.savesChecked, e.relaunches, e.frames);
+  if (!e.ended) {
+    std::cerr << "airrace: explorer, " << figures << ": " << e.fault << "\n";
+    return 1;
+  }
+  std::cout << "The championship ended, every save loadable (" << figures << ")\n";
+  return 0;
 }
 
 }  // namespace
@@ -77,9 +97,15 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")
       ->check(CLI::Range(1, 8));
-  auto* autopilotOption = app.add_option("--autopilot", profileName,
-                                         "With --headless or --screenshot: fly every race with this autopilot profile")
-                              ->check(CLI::IsMember(autopilot::profileNames()));
+  std::vector<std::string> autopilots = autopilot::profileNames();
+  autopilots.emplace_back(kExplorer);
+  auto* autopilotOption =
+      app.add_option("--autopilot", profileName,
+                     "With --headless or --screenshot: fly every race with this autopilot profile; \"explorer\" "
+                     "(with --headless --championship) mixes the profiles, presses back, pauses, retries, leaves "
+                     "and relaunches at random moments following --seed, checks that every save loads, and exits "
+                     "0 when the championship reached its end, 1 with the reason otherwise")
+          ->check(CLI::IsMember(autopilots));
   auto* championshipOption =
       app.add_flag("--championship", championship,
                    "With --autopilot: play a new championship from the main menu to its end and back, printing each "
@@ -111,6 +137,11 @@ int main(int argc, char** argv) {
     std::cerr << "airrace: --trace and --championship go with --headless, --autopilot with --headless or --screenshot\n";
     return 2;
   }
+  if (profileName == kExplorer && (!headless || !championship || !tracks.empty() || continueSaved || !tracePath.empty())) {
+    std::cerr << "airrace: --autopilot explorer goes with --headless --championship [--seed N] alone\n";
+    return 2;
+  }
+  if (profileName == kExplorer) return explore(options, seed.value_or(1));
   // SDL's offscreen driver draws with no display at all.
   if (!screenshot.empty() && std::getenv("SDL_VIDEODRIVER") == nullptr && !hasDisplay())
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -152,6 +183,8 @@ int main(int argc, char** argv) {
     const game::HeadlessResult result = game::runHeadless(g, run);
     if (result.outcome == game::HeadlessResult::Outcome::Stuck)
       std::cerr << "airrace: the championship did not end after " << result.frames << " frames\n";
+    if (result.outcome == game::HeadlessResult::Outcome::NothingToContinue)
+      std::cerr << "airrace: --continue: " << result.reason << "\n";
     return result.outcome == game::HeadlessResult::Outcome::Done ? 0 : 1;
   }
   plat::gfx::WindowSettings window;

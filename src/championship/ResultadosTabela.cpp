@@ -95,6 +95,9 @@ void ResultadosScript::TabelaInicial() {
 void ResultadosScript::TabelaDaPista() {
   auto& s = state::shared();
   std::vector<state::Pilotos> ordem = AtualizarClassificacao();
+  // Standings of fewer pilots than rows (a loaded championship whose tables a back
+  // press cut short) leave the rows below them empty: they are not shown.
+  for (std::size_t i = 0; i < tabela.size(); ++i) Mostrar(tabela[i], i < ordem.size());
   for (std::size_t i = 0; i < ordem.size() && i < tabela.size(); ++i) {
     state::Pilotos& registro = ordem[i];
     const std::string piloto = registro.nome.value_or("");

@@ -8,6 +8,7 @@
 #include "game/Game.hpp"
 #include "game/RaceTrace.hpp"
 #include "platform/core/Engine.hpp"
+#include "save/SaveFile.hpp"
 
 namespace game {
 namespace {
@@ -26,6 +27,18 @@ HeadlessResult runHeadless(Game& game, const HeadlessOptions& options) {
   std::unique_ptr<RaceTrace> trace;
   if (options.trace != nullptr) trace = std::make_unique<RaceTrace>(engine, *options.trace);
   HeadlessResult result;
+  if (options.championship && options.championship->continueSaved) {
+    // Nothing to continue: say so now, rather than idle in the main menu.
+    const std::string path = save::saveFilePath(engine.application());
+    const save::SaveCheck check = save::checkSaveFile(path);
+    if (check.outcome != save::LoadOutcome::Loaded) {
+      result.outcome = HeadlessResult::Outcome::NothingToContinue;
+      result.reason = check.outcome == save::LoadOutcome::NoFile
+                          ? "there is no saved championship (" + path + ")"
+                          : "the saved championship cannot be loaded: " + check.error;
+      return result;
+    }
+  }
   if (!game.boot(options.championship ? std::string(Game::kFirstScene) : options.scene)) {
     result.outcome = HeadlessResult::Outcome::NotBooted;
     return result;

@@ -41,9 +41,7 @@ void InputField::insertTyped(std::string_view typed) {
       ++pos;  // not text: skipped
       continue;
     }
-    const auto first = static_cast<unsigned char>(typed[pos]);
-    const bool control = length == 1 && (first < 0x20u || first == 0x7Fu);
-    if (!control && roomForLetter()) {
+    if (!utf8::isControl(typed.substr(pos, length)) && roomForLetter()) {
       text_.insert(caret_, typed.substr(pos, length));
       caret_ += length;
     }
