@@ -14,6 +14,7 @@
 #include "autopilot/ChampionshipDriver.hpp"
 #include "autopilot/ProfileName.hpp"
 #include "game/Game.hpp"
+#include "game/InputReplay.hpp"
 #include "frontend/NewChampionship.hpp"
 #include "game/RaceTrace.hpp"
 #include "platform/app/Application.hpp"
@@ -35,9 +36,11 @@ bool hasDisplay() {
 }
 
 // Headless play: fixed 1/60 s frames, optionally flown by the autopilot (a whole
-// championship from the main menu, or the scene's race), optionally traced.
+// championship from the main menu, or the scene's race) and a recorded player,
+// optionally traced.
 int runHeadless(game::Game& g, const std::string& scene, int frames, const std::string& profileName, bool championship,
-                const std::vector<int>& tracks, bool continueSaved, const std::string& tracePath) {
+                const std::vector<int>& tracks, bool continueSaved, const std::string& tracePath,
+                std::optional<game::InputReplay>& replay) {
   plat::Engine& engine = g.engine();
   std::ofstream traceFile;
   std::unique_ptr<game::RaceTrace> trace;
@@ -60,6 +63,7 @@ int runHeadless(game::Game& g, const std::string& scene, int frames, const std::
     long frame = 0;
     for (; !driver.finished() && frame < kChampionshipFrameLimit && (frames < 0 || frame < frames); ++frame) {
       driver.beforeFrame(engine);
+      if (replay) replay->beforeFrame(engine);
       engine.scenes().waitForLoad();
       engine.frame(kFrameSeconds);
       if (trace) trace->afterFrame();
@@ -74,6 +78,7 @@ int runHeadless(game::Game& g, const std::string& scene, int frames, const std::
     if (!profileName.empty()) pilot.emplace(profile);
     for (int frame = 0; frame < frames; ++frame) {
       if (pilot) pilot->beforeFrame(engine);
+      if (replay) replay->beforeFrame(engine);
       engine.scenes().waitForLoad();
       engine.frame(kFrameSeconds);
       if (trace) trace->afterFrame();
@@ -81,6 +86,22 @@ int runHeadless(game::Game& g, const std::string& scene, int frames, const std::
   }
   if (trace) trace->finish();
   return status;
+}
+
+std::optional<game::InputReplay> readReplay(const std::string& path, bool& failed) {
+  if (path.empty()) return std::nullopt;
+  std::ifstream in(path);
+  std::string error;
+  std::optional<game::InputReplay> replay;
+  if (!in)
+    error = path + ": cannot be opened";
+  else
+    replay = game::InputReplay::parse(in, path, error);
+  if (!replay) {
+    std::cerr << "airrace: the input " << error << "\n";
+    failed = true;
+  }
+  return replay;
 }
 
 }  // namespace
@@ -100,6 +121,7 @@ int main(int argc, char** argv) {
   bool championship = false;
   std::vector<int> tracks;
   std::string tracePath;
+  std::string inputPath;
   bool continueSaved = false;
   int track = 1;
   std::vector<int> windowSize{1280, 720};
@@ -141,6 +163,10 @@ int main(int argc, char** argv) {
       ->needs(championshipOption);
   app.add_option("--trace", tracePath, "With --headless: write a JSON line for every volume entered or left, every "
                                        "change of the penalty account and every race's end");
+  app.add_option("--input", inputPath,
+                 "With --headless or --screenshot: play back keys and fingers from this file of JSON lines "
+                 "({\"frame\":N,\"key\":\"Escape\",\"down\":true} or {\"frame\":N,\"touch\":0,\"phase\":\"began\","
+                 "\"x\":0.5,\"y\":0.5}, x and y fractions of the screen, y up)");
   CLI11_PARSE(app, argc, argv);
 
   plat::EngineOptions options;
@@ -156,6 +182,13 @@ int main(int argc, char** argv) {
     std::cerr << "airrace: --trace and --championship go with --headless, --autopilot with --headless or --screenshot\n";
     return 2;
   }
+  if (!headless && screenshot.empty() && !inputPath.empty()) {
+    std::cerr << "airrace: --input goes with --headless or --screenshot\n";
+    return 2;
+  }
+  bool unreadable = false;
+  std::optional<game::InputReplay> replay = readReplay(inputPath, unreadable);
+  if (unreadable) return 2;
   if (!headless && screenshot.empty() && frames >= 0) {
     std::cerr << "airrace: --frames goes with --headless or --screenshot\n";
     return 2;
@@ -171,7 +204,7 @@ int main(int argc, char** argv) {
     state::shared().ResultadosScript.fase = track;
   }
   if (headless) return runHeadless(g, championship ? std::string(game::Game::kFirstScene) : scene, frames, profileName,
-                                   championship, tracks, continueSaved, tracePath);
+                                   championship, tracks, continueSaved, tracePath, replay);
   if (!g.boot(scene)) return 1;
   plat::gfx::WindowSettings window;
   window.size = {windowSize[0], windowSize[1]};
@@ -179,8 +212,14 @@ int main(int argc, char** argv) {
     window.resizable = false;
     window.vsync = false;
     std::function<void(plat::Engine&)> flying;
-    if (auto profile = autopilot::profileNamed(profileName))
-      flying = [pilot = std::make_shared<autopilot::Autopilot>(*profile)](plat::Engine& e) { pilot->beforeFrame(e); };
+    std::shared_ptr<autopilot::Autopilot> pilot;
+    if (auto profile = autopilot::profileNamed(profileName)) pilot = std::make_shared<autopilot::Autopilot>(*profile);
+    auto recorded = replay ? std::make_shared<game::InputReplay>(std::move(*replay)) : nullptr;
+    if (pilot || recorded)
+      flying = [pilot, recorded](plat::Engine& e) {
+        if (pilot) pilot->beforeFrame(e);
+        if (recorded) recorded->beforeFrame(e);
+      };
     return g.screenshot(screenshot, frames < 0 ? 120 : frames, window, kFrameSeconds, flying) ? 0 : 1;
   }
   return g.play(window) ? 0 : 1;

@@ -24,8 +24,15 @@ class DidNotFinish : public RaceFixture {
       EXPECT_EQ(text(line).text, "Did Not Finished") << line;
       EXPECT_EQ(text(line).colour, red) << line;
     }
-    EXPECT_TRUE(object("Canvas/Continuar").activeSelf()) << "the buttons come at once";
+    // The buttons come with their panel, a second later, and the race's own
+    // controls and clock go; a run that is over cannot be paused.
+    EXPECT_FALSE(object("Canvas/Pause").activeSelf());
+    EXPECT_FALSE(object("Canvas/Continuar").activeSelf());
+    ASSERT_TRUE(framesUntil([this] { return object("Canvas/CalculoTempo").activeSelf(); }, 120));
+    EXPECT_TRUE(object("Canvas/Continuar").activeSelf());
     EXPECT_TRUE(object("Canvas/Reiniciar").activeSelf());
+    for (const char* hud : {"Canvas/Tempo", "Canvas/TempoPen", "Canvas/Eixo", "Canvas/Volante"})
+      EXPECT_FALSE(object(hud).activeSelf()) << hud;
   }
   double now() const { return engine.time().timeAsDouble(); }
   void until(double time) {

@@ -53,7 +53,7 @@ void InputField::insertTyped(std::string_view typed) {
 
 void InputField::readInput(const Input& input) {
   if (!focused_) return;
-  if (!interactable() || input.keyPressed(Key::Enter)) {
+  if (!interactable()) {
     engine().ui().unfocus();
     return;
   }
@@ -69,6 +69,10 @@ void InputField::readInput(const Input& input) {
   if (input.keyPressed(Key::Home)) caret_ = 0;
   if (input.keyPressed(Key::End)) caret_ = text_.size();
   insertTyped(input.typedText());
+}
+
+void InputField::readKeyPresses(Input& input) {
+  if (focused_ && input.takeKeyPress(Key::Enter)) engine().ui().unfocus();
 }
 
 void InputField::syncVisuals() {

@@ -34,6 +34,7 @@ class InputField : public Selectable {
 
   void pointerDown(const PointerEvent& event) override;
   void readInput(const Input& input) override;
+  void readKeyPresses(Input& input) override;
   void syncVisuals() override;
 
  protected:

@@ -16,6 +16,7 @@ UiSystem::UiSystem(const ComponentRegistry& registry) {
   canvases_.reserve(8);
   drawItems_.reserve(256);
   hits_.reserve(256);
+  frontToBack_.reserve(64);
 }
 
 void UiSystem::addCanvas(Canvas& canvas) {
@@ -55,6 +56,11 @@ void UiSystem::inputPhase(Input& input, glm::ivec2 screenSize) {
   router_.route(input, *this);
   for (Canvas* c : canvases_)
     if (c->gameObject().parent() == nullptr) c->tree().eachLiveControl([&](UiControl& control) { control.readInput(input); });
+  frontToBack_.clear();
+  for (Canvas* c : canvases_)
+    if (c->gameObject().parent() == nullptr)
+      c->tree().eachLiveControl([&](UiControl& control) { frontToBack_.push_back(&control); });
+  for (auto it = frontToBack_.rbegin(); it != frontToBack_.rend(); ++it) (*it)->readKeyPresses(input);
 }
 
 const std::vector<UiDrawItem>& UiSystem::buildDrawList(glm::ivec2 screenSize) {

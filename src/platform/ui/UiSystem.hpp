@@ -17,13 +17,15 @@ class GameObject;
 class Input;
 class InputField;
 class ScreenKeyboard;
+class UiControl;
 struct ComponentType;
 
 // The interface model's frame work. Each pass brings every canvas's cache in line
 // with its hierarchy, lets the controls show their state, lays the canvases out for
 // the screen and lists what to draw and what catches fingers. In the frame's input
 // phase (right after input, before any behaviour runs) a pass is followed by the
-// pointer routing (see PointerRouter) and then the controls' keys and typed text;
+// pointer routing (see PointerRouter) and then the controls' keys and typed text
+// (see UiControl);
 // the renderer runs another pass at the end of the frame to draw what the frame's
 // code left.
 class UiSystem {
@@ -62,6 +64,7 @@ class UiSystem {
   std::uint64_t canvasesEnabled_ = 0;
   std::vector<UiDrawItem> drawItems_;
   std::vector<RaycastEntry> hits_;
+  std::vector<UiControl*> frontToBack_;
   PointerRouter router_;
   InputField* focused_ = nullptr;
   ScreenKeyboard* keyboard_ = nullptr;
