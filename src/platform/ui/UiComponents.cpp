@@ -88,7 +88,9 @@ void registerUiComponents(ComponentRegistry& registry) {
 
   registry.add<AxisControl>("AxisControl")
       .field("axisName", &AxisControl::axisName)
-      .field("dragRange", &AxisControl::dragRange);
+      .field("dragRange", &AxisControl::dragRange)
+      .field("knob", &AxisControl::knob)
+      .field("knobTravel", &AxisControl::knobTravel);
   registry.add<KeyShortcut>("KeyShortcut").field("keys", &KeyShortcut::keys).field("onPress", &KeyShortcut::onPress);
   registry.add<ToggleOpposite>("ToggleOpposite")
       .field("opposite", &ToggleOpposite::opposite)
