@@ -71,6 +71,10 @@ void InputField::readInput(const Input& input) {
   insertTyped(input.typedText());
 }
 
+void InputField::activate() {
+  if (interactable()) engine().ui().focus(*this);
+}
+
 void InputField::readKeyPresses(Input& input) {
   if (focused_ && input.takeKeyPress(Key::Enter)) engine().ui().unfocus();
 }

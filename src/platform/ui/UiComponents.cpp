@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InputField.hpp"
+#include "platform/ui/FocusScope.hpp"
 #include "platform/ui/KeyShortcut.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
@@ -91,6 +92,7 @@ void registerUiComponents(ComponentRegistry& registry) {
       .field("dragRange", &AxisControl::dragRange)
       .field("knob", &AxisControl::knob)
       .field("knobTravel", &AxisControl::knobTravel);
+  registry.add<FocusScope>("FocusScope");
   registry.add<KeyShortcut>("KeyShortcut").field("keys", &KeyShortcut::keys).field("onPress", &KeyShortcut::onPress);
   registry.add<ToggleOpposite>("ToggleOpposite")
       .field("opposite", &ToggleOpposite::opposite)

@@ -29,6 +29,11 @@ class UiControl : public Component {
   virtual void readInput(const Input& /*input*/) {}
   virtual void readKeyPresses(Input& /*input*/) {}
   virtual void syncVisuals() {}
+  // Keyboard and gamepad focus (see KeyboardFocus): a control the focus ring can
+  // land on, what pressing it from the keys does, and the panels that hold a ring.
+  virtual bool focusable() const { return false; }
+  virtual void activate() {}
+  virtual bool isFocusScope() const { return false; }
 
  protected:
   UiControl() = default;

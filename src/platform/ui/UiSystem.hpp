@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/ui/KeyboardFocus.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/UiDrawItem.hpp"
 #include "platform/ui/UiNodeRef.hpp"
@@ -35,7 +36,7 @@ class UiSystem {
   UiSystem& operator=(const UiSystem&) = delete;
 
   void inputPhase(Input& input, glm::ivec2 screenSize);
-  // Every canvas's items, bottom first.
+  // Every canvas's items, bottom first, and the keyboard's focus ring above them.
   const std::vector<UiDrawItem>& buildDrawList(glm::ivec2 screenSize);
 
   // The element handling a finger that comes down here (as the latest pass laid the
@@ -58,6 +59,7 @@ class UiSystem {
 
  private:
   void pass(glm::ivec2 screenSize, bool listDrawItems);
+  void addFocusRing(glm::ivec2 screenSize);
 
   std::vector<const ComponentType*> handlerTypes_;
   std::vector<Canvas*> canvases_;
@@ -66,6 +68,7 @@ class UiSystem {
   std::vector<RaycastEntry> hits_;
   std::vector<UiControl*> frontToBack_;
   PointerRouter router_;
+  KeyboardFocus focus_;
   InputField* focused_ = nullptr;
   ScreenKeyboard* keyboard_ = nullptr;
 };
