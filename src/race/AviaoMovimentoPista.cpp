@@ -19,7 +19,8 @@
 namespace race {
 
 namespace {
-const glm::vec4 kVermelho{1.0f, 0.0f, 0.0f, 1.0f};
+// A light red: it reads on the navy panel (4.5:1 and more) and still says "failed".
+const glm::vec4 kVermelho{1.0f, 0.5f, 0.45f, 1.0f};
 
 bool manobra(const plat::GameObject* pai) {
   return pai != nullptr &&

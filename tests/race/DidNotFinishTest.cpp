@@ -19,7 +19,7 @@ class DidNotFinish : public RaceFixture {
     EXPECT_TRUE(s().AviaoMovimento.gameOver);
     EXPECT_TRUE(s().AviaoMovimento.desq);
     EXPECT_FALSE(s().CameraScript.animCamera);
-    const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+    const glm::vec4 red{1.0f, 0.5f, 0.45f, 1.0f};
     for (const char* line : {"Canvas/CalculoTempo/TempoPenalty", "Canvas/CalculoTempo/TempoFinal", "Canvas/TempoPen"}) {
       EXPECT_EQ(text(line).text, "Did Not Finished") << line;
       EXPECT_EQ(text(line).colour, red) << line;
