@@ -54,6 +54,7 @@ void registerUiComponents(ComponentRegistry& registry) {
   graphicFields(text)
       .field("text", &Text::text)
       .field("fontSize", &Text::fontSize)
+      .field("minFontSize", &Text::minFontSize)
       .field("alignment", &Text::alignment)
       .field("verticalAlignment", &Text::verticalAlignment)
       .field("bold", &Text::bold);
