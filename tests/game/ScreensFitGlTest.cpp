@@ -1,6 +1,7 @@
-// Names and numbers fit their boxes on the game's screens at a desktop's, a phone's and a large phone's size, with the widest names,
-// no text leaves its rectangle or covers another text or a control.
-#include "support/gl/GlTest.hpp"
+// Names and numbers fit their boxes on the game's screens: at a desktop's, a phone's
+// and a large phone's size, with the widest names, no text leaves its rectangle or
+// covers another text or a control.
+#include "support/gl/FontsGlTest.hpp"
 
 #include <algorithm>
 #include <string>
@@ -29,19 +30,6 @@ using plat::gfx::measureText;
 
 const std::string kWidest(16, 'W');
 
-class FontsGlTest : public gltest::GlTest {
- protected:
-  void SetUp() override {
-    GlTest::SetUp();
-    std::string error;
-    regular_ = Font::open(plat::gfx::fonts::dejaVuSans, error);
-    bold_ = Font::open(plat::gfx::fonts::dejaVuSansBold, error);
-    ASSERT_TRUE(regular_ && bold_) << error;
-  }
-  std::optional<Font> regular_;
-  std::optional<Font> bold_;
-};
-
 // What a player sees of every shown text: its box on screen and the box its glyphs take.
 struct Shown {
   std::string path;
@@ -62,7 +50,7 @@ bool within(const plat::GameObject* o, const plat::GameObject* ancestor) {
   return false;
 }
 
-class ScreensFitTest : public FontsGlTest, public ::testing::WithParamInterface<glm::ivec2> {
+class ScreensFitTest : public gltest::FontsGlTest, public ::testing::WithParamInterface<glm::ivec2> {
  protected:
   void TearDown() override { state::resetToProgramStart(); }
 

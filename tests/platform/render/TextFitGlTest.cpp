@@ -1,6 +1,6 @@
 // Names and numbers fit their boxes: shrunk to a minimum size, then cut with an
 // ellipsis, a text entry's text showing the part around its caret.
-#include "support/gl/GlTest.hpp"
+#include "support/gl/FontsGlTest.hpp"
 
 #include <string>
 #include <vector>
@@ -18,18 +18,7 @@ using plat::gfx::measureText;
 
 const std::string kWidest(16, 'W');
 
-class TextFitTest : public gltest::GlTest {
- protected:
-  void SetUp() override {
-    GlTest::SetUp();
-    std::string error;
-    regular_ = Font::open(plat::gfx::fonts::dejaVuSans, error);
-    bold_ = Font::open(plat::gfx::fonts::dejaVuSansBold, error);
-    ASSERT_TRUE(regular_ && bold_) << error;
-  }
-  std::optional<Font> regular_;
-  std::optional<Font> bold_;
-};
+using TextFitTest = gltest::FontsGlTest;
 
 TEST_F(TextFitTest, ATextShrinksToItsMinimumThenEndsWithAnEllipsis) {
   Font& f = *regular_;
