@@ -16,6 +16,7 @@
 #include "game/ExploreChampionship.hpp"
 #include "game/Game.hpp"
 #include "game/HeadlessRun.hpp"
+#include "game/InputReplay.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/window/DisplayProbe.hpp"
 
@@ -49,6 +50,22 @@ int explore(const plat::EngineOptions& options, std::uint64_t seed) {
   return 0;
 }
 
+std::optional<game::InputReplay> readReplay(const std::string& path, bool& failed) {
+  if (path.empty()) return std::nullopt;
+  std::ifstream in(path);
+  std::string error;
+  std::optional<game::InputReplay> replay;
+  if (!in)
+    error = path + ": cannot be opened";
+  else
+    replay = game::InputReplay::parse(in, path, error);
+  if (!replay) {
+    std::cerr << "airrace: the input " << error << "\n";
+    failed = true;
+  }
+  return replay;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +83,7 @@ int main(int argc, char** argv) {
   bool championship = false;
   std::vector<int> tracks;
   std::string tracePath;
+  std::string inputPath;
   bool continueSaved = false;
   int track = 1;
   std::vector<int> windowSize{1280, 720};
@@ -122,6 +140,10 @@ int main(int argc, char** argv) {
       ->needs(championshipOption);
   app.add_option("--trace", tracePath, "With --headless: write a JSON line for every volume entered or left, every "
                                        "change of the penalty account and every race's end");
+  app.add_option("--input", inputPath,
+                 "With --headless or --screenshot: play back keys and fingers from this file of JSON lines "
+                 "({\"frame\":N,\"key\":\"Escape\",\"down\":true} or {\"frame\":N,\"touch\":0,\"phase\":\"began\","
+                 "\"x\":0.5,\"y\":0.5}, x and y fractions of the screen, y up)");
   CLI11_PARSE(app, argc, argv);
 
   plat::EngineOptions options;
@@ -139,6 +161,15 @@ int main(int argc, char** argv) {
   }
   if (profileName == kExplorer && (!headless || !championship || !tracks.empty() || continueSaved || !tracePath.empty())) {
     std::cerr << "airrace: --autopilot explorer goes with --headless --championship [--seed N] alone\n";
+    return 2;
+  }
+  if (!headless && screenshot.empty() && !inputPath.empty()) {
+    std::cerr << "airrace: --input goes with --headless or --screenshot\n";
+    return 2;
+  }
+  bool unreadable = false;
+  std::optional<game::InputReplay> replay = readReplay(inputPath, unreadable);
+  if (unreadable) {
     return 2;
   }
   if (profileName == kExplorer) return explore(options, seed.value_or(1));
@@ -180,6 +211,7 @@ int main(int argc, char** argv) {
       }
       run.trace = &traceFile;
     }
+    if (replay) run.input = &*replay;
     const game::HeadlessResult result = game::runHeadless(g, run);
     if (result.outcome == game::HeadlessResult::Outcome::Stuck)
       std::cerr << "airrace: the championship did not end after " << result.frames << " frames\n";
@@ -195,7 +227,13 @@ int main(int argc, char** argv) {
   window.resizable = false;
   window.vsync = false;
   std::function<void(plat::Engine&)> flying;
-  if (auto profile = autopilot::profileNamed(profileName))
-    flying = [pilot = std::make_shared<autopilot::Autopilot>(*profile)](plat::Engine& e) { pilot->beforeFrame(e); };
+  std::shared_ptr<autopilot::Autopilot> pilot;
+  if (auto profile = autopilot::profileNamed(profileName)) pilot = std::make_shared<autopilot::Autopilot>(*profile);
+  auto recorded = replay ? std::make_shared<game::InputReplay>(std::move(*replay)) : nullptr;
+  if (pilot || recorded)
+    flying = [pilot, recorded](plat::Engine& e) {
+      if (pilot) pilot->beforeFrame(e);
+      if (recorded) recorded->beforeFrame(e);
+    };
   return g.screenshot(screenshot, frames < 0 ? 120 : frames, window, kFrameSeconds, flying) ? 0 : 1;
 }

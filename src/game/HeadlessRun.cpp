@@ -6,6 +6,7 @@
 #include "autopilot/Autopilot.hpp"
 #include "game/FrameObserver.hpp"
 #include "game/Game.hpp"
+#include "game/InputReplay.hpp"
 #include "game/RaceTrace.hpp"
 #include "platform/core/Engine.hpp"
 #include "save/SaveFile.hpp"
@@ -54,6 +55,7 @@ HeadlessResult runHeadless(Game& game, const HeadlessOptions& options) {
       for (; !driver.finished() && frame < kChampionshipFrameLimit && (options.frames < 0 || frame < options.frames);
            ++frame) {
         driver.beforeFrame(engine);
+        if (options.input != nullptr) options.input->beforeFrame(engine);
         engine.scenes().waitForLoad();
         observer.beforeFrame(engine);
         engine.frame(options.frameSeconds);
@@ -74,6 +76,7 @@ HeadlessResult runHeadless(Game& game, const HeadlessOptions& options) {
     for (; result.frames < options.frames; ++result.frames) {
       if (options.until && options.until(engine)) break;
       if (pilot) pilot->beforeFrame(engine);
+      if (options.input != nullptr) options.input->beforeFrame(engine);
       engine.scenes().waitForLoad();
       observer.beforeFrame(engine);
       engine.frame(options.frameSeconds);

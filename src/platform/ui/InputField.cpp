@@ -51,7 +51,7 @@ void InputField::insertTyped(std::string_view typed) {
 
 void InputField::readInput(const Input& input) {
   if (!focused_) return;
-  if (!interactable() || input.keyPressed(Key::Enter)) {
+  if (!interactable()) {
     engine().ui().unfocus();
     return;
   }
@@ -67,6 +67,14 @@ void InputField::readInput(const Input& input) {
   if (input.keyPressed(Key::Home)) caret_ = 0;
   if (input.keyPressed(Key::End)) caret_ = text_.size();
   insertTyped(input.typedText());
+}
+
+void InputField::activate() {
+  if (interactable()) engine().ui().focus(*this);
+}
+
+void InputField::readKeyPresses(Input& input) {
+  if (focused_ && input.takeKeyPress(Key::Enter)) engine().ui().unfocus();
 }
 
 void InputField::syncVisuals() {
