@@ -2,15 +2,17 @@
 add_executable(airrace_web app/airrace_web_main.cpp)
 target_link_libraries(airrace_web PRIVATE airrace_game)
 airrace_warnings(airrace_web)
+# The subset fonts take the system fonts' place in the page's file system.
 set(web_fonts /usr/share/fonts/truetype/dejavu)
+add_dependencies(airrace_web airrace_font_subset)
 target_link_options(airrace_web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
   -lidbfs.js -sFORCE_FILESYSTEM=1
   # SHELL: keeps each pair together; CMake would otherwise fold the repeated flag.
   "SHELL:--shell-file ${PROJECT_SOURCE_DIR}/web/shell.html"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
-  "SHELL:--preload-file ${web_fonts}/DejaVuSans.ttf@${web_fonts}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${web_fonts}/DejaVuSans-Bold.ttf@${web_fonts}/DejaVuSans-Bold.ttf")
+  "SHELL:--preload-file ${AIRRACE_FONT_SUBSET_DIR}/DejaVuSans.ttf@${web_fonts}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${AIRRACE_FONT_SUBSET_DIR}/DejaVuSans-Bold.ttf@${web_fonts}/DejaVuSans-Bold.ttf")
 set_target_properties(airrace_web PROPERTIES OUTPUT_NAME index SUFFIX ".html"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
-  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/shell.html")
+  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/shell.html;${AIRRACE_FONT_SUBSET_FILES}")

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/app/Log.hpp"
-#include "platform/audio/WavDecoder.hpp"
+#include "platform/audio/VorbisDecoder.hpp"
 
 namespace plat {
 
@@ -17,7 +17,7 @@ std::unique_ptr<SoundAsset> SoundAsset::loadAsset(const std::filesystem::path& f
   }
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;
-  std::optional<PcmData> pcm = decodeWav(bytes, &error);
+  std::optional<PcmData> pcm = decodeVorbis(bytes, &error);
   if (!pcm) {
     log::error("sound " + file.string() + ": " + error);
     return nullptr;

@@ -1,0 +1,68 @@
+#if defined(__EMSCRIPTEN__)
+
+#include "platform/web/PageLifecycle.hpp"
+
+#include <emscripten.h>
+
+#include <cstdint>
+
+#include "platform/core/Engine.hpp"
+#include "platform/web/PersistentStorage.hpp"
+
+namespace {
+
+// The page's listeners call back with the engine they were given.
+extern "C" EMSCRIPTEN_KEEPALIVE void airrace_page_shown(std::uintptr_t engine, int shown) {
+  reinterpret_cast<plat::Engine*>(engine)->setApplicationFocus(shown != 0);
+  if (shown == 0) plat::web::persistFiles();
+}
+
+// Shown means visible and not blurred: a blur (a call's screen, the app switcher) hides
+// the game until the page has the focus or becomes visible again. Sound is suspended
+// on the audio contexts themselves too, since OpenAL's own pause takes effect only at
+// the next frame, which a hidden page does not get.
+EM_JS(void, listenToPage, (std::uintptr_t engine), {
+  let shown = true;
+  const contexts = function() {
+    const all = [];
+    if (typeof AL !== 'undefined' && AL.contexts) {
+      for (const id in AL.contexts) {
+        if (AL.contexts[id] && AL.contexts[id].audioCtx) all.push(AL.contexts[id].audioCtx);
+      }
+    }
+    return all;
+  };
+  const report = function(now) {
+    if (now === shown) return;
+    shown = now;
+    contexts().forEach(function(audio) {
+      if (!now && audio.state === 'running') audio.suspend();
+      if (now && audio.state === 'suspended') audio.resume();
+    });
+    _airrace_page_shown(engine, now ? 1 : 0);
+  };
+  const hide = function() { report(false); };
+  const visible = function() { report(document.visibilityState === 'visible'); };
+  document.addEventListener('visibilitychange', visible);
+  window.addEventListener('pagehide', hide);
+  window.addEventListener('blur', hide);
+  window.addEventListener('focus', visible);
+  window.addEventListener('pageshow', visible);
+  if (document.visibilityState !== 'visible') hide();
+});
+
+EM_JS(int, portraitShown, (), {
+  return window.matchMedia && window.matchMedia('(orientation: portrait)').matches ? 1 : 0;
+});
+
+}  // namespace
+
+namespace plat::web {
+
+void followPageLifecycle(Engine& engine) { listenToPage(reinterpret_cast<std::uintptr_t>(&engine)); }
+
+bool portraitHeld() { return portraitShown() != 0; }
+
+}  // namespace plat::web
+
+#endif
