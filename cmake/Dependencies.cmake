@@ -12,6 +12,8 @@ find_package(fmt CONFIG REQUIRED)
 find_package(spdlog CONFIG REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 find_package(Freetype REQUIRED)
+# The picture painter packs its PNG files with zlib.
+find_package(ZLIB REQUIRED)
 # Bullet's CMake config mode is broken on Debian: use pkg-config.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
