@@ -13,6 +13,8 @@ target_link_options(airrace_web PRIVATE
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${AIRRACE_FONT_SUBSET_DIR}/DejaVuSans.ttf@${web_fonts}/DejaVuSans.ttf"
   "SHELL:--preload-file ${AIRRACE_FONT_SUBSET_DIR}/DejaVuSans-Bold.ttf@${web_fonts}/DejaVuSans-Bold.ttf")
+# The packed data is made at link time: any changed content file links the page again.
+file(GLOB_RECURSE web_content CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
 set_target_properties(airrace_web PROPERTIES OUTPUT_NAME index SUFFIX ".html"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
-  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/shell.html;${AIRRACE_FONT_SUBSET_FILES}")
+  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/shell.html;${AIRRACE_FONT_SUBSET_FILES};${web_content}")

@@ -57,7 +57,7 @@ std::vector<std::string> pilotKeys() {
 std::vector<Expected> everyPicture() {
   std::vector<Expected> all;
   for (const auto& key : pilotKeys()) {
-    all.push_back({"sprites/Portrait_" + key + ".png", 256, 256});
+    all.push_back({"sprites/Portrait_" + key + ".png", 128, 128});
     all.push_back({"sprites/ChampTable_" + key + "_0.png", 64, 64});
   }
   for (const char* slot : {"ganhou", "perdeu", "azul", "slot"}) all.push_back({std::string("sprites/") + slot + ".png", 256, 128});
