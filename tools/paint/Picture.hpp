@@ -28,5 +28,7 @@ Pictures iconPictures();
 Pictures logoPictures();
 Pictures texturePictures();
 Pictures skylinePictures();
+// The browser page's own pictures, below web/ rather than assets/.
+Pictures webPictures();
 
 }  // namespace paint
