@@ -14,7 +14,13 @@ target_link_options(airrace_web PRIVATE
   "SHELL:--preload-file ${AIRRACE_FONT_SUBSET_DIR}/DejaVuSans.ttf@${web_fonts}/DejaVuSans.ttf"
   "SHELL:--preload-file ${AIRRACE_FONT_SUBSET_DIR}/DejaVuSans-Bold.ttf@${web_fonts}/DejaVuSans-Bold.ttf")
 # The packed data is made at link time: any changed content file links the page again.
-file(GLOB_RECURSE web_content CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
+file(GLOB_RECURSE web_content CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*" "${PROJECT_SOURCE_DIR}/web/*.png"
+     "${PROJECT_SOURCE_DIR}/web/sw.js" "${PROJECT_SOURCE_DIR}/web/manifest.webmanifest")
 set_target_properties(airrace_web PROPERTIES OUTPUT_NAME index SUFFIX ".html"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
   LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/shell.html;${AIRRACE_FONT_SUBSET_FILES};${web_content}")
+# The manifest, icons and service worker beside the page; the worker names the build.
+add_custom_command(TARGET airrace_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/web -DOUT=${CMAKE_BINARY_DIR}
+          -P ${PROJECT_SOURCE_DIR}/cmake/web/FinishPage.cmake
+  VERBATIM)

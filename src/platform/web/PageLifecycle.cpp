@@ -14,31 +14,32 @@ namespace {
 // The page's listeners call back with the engine they were given.
 extern "C" EMSCRIPTEN_KEEPALIVE void airrace_page_shown(std::uintptr_t engine, int shown) {
   reinterpret_cast<plat::Engine*>(engine)->setApplicationFocus(shown != 0);
-  if (shown == 0) plat::web::persistFiles();
+  if (shown == 0) plat::web::flushFiles();
 }
 
 // Shown means visible and not blurred: a blur (a call's screen, the app switcher) hides
-// the game until the page has the focus or becomes visible again. Sound is suspended
-// on the audio contexts themselves too, since OpenAL's own pause takes effect only at
-// the next frame, which a hidden page does not get.
+// the game until the page has the focus or becomes visible again. Sound plays while
+// the page is shown and held in landscape; it is suspended on the audio contexts
+// themselves, since OpenAL's own pause takes effect only at the next frame, which a
+// hidden page does not get.
 EM_JS(void, listenToPage, (std::uintptr_t engine), {
+  const portrait = window.matchMedia('(orientation: portrait)');
   let shown = true;
-  const contexts = function() {
-    const all = [];
-    if (typeof AL !== 'undefined' && AL.contexts) {
-      for (const id in AL.contexts) {
-        if (AL.contexts[id] && AL.contexts[id].audioCtx) all.push(AL.contexts[id].audioCtx);
-      }
+  const hearSound = function() {
+    const audible = shown && !portrait.matches;
+    Module.airraceSilenced = !audible;
+    if (typeof AL === 'undefined' || !AL.contexts) return;
+    for (const id in AL.contexts) {
+      const audio = AL.contexts[id] && AL.contexts[id].audioCtx;
+      if (!audio) continue;
+      if (!audible && audio.state === 'running') audio.suspend();
+      if (audible && audio.state === 'suspended') audio.resume();
     }
-    return all;
   };
   const report = function(now) {
     if (now === shown) return;
     shown = now;
-    contexts().forEach(function(audio) {
-      if (!now && audio.state === 'running') audio.suspend();
-      if (now && audio.state === 'suspended') audio.resume();
-    });
+    hearSound();
     _airrace_page_shown(engine, now ? 1 : 0);
   };
   const hide = function() { report(false); };
@@ -48,6 +49,7 @@ EM_JS(void, listenToPage, (std::uintptr_t engine), {
   window.addEventListener('blur', hide);
   window.addEventListener('focus', visible);
   window.addEventListener('pageshow', visible);
+  portrait.addListener(hearSound);
   if (document.visibilityState !== 'visible') hide();
 });
 
