@@ -3,7 +3,8 @@
 // Module.airraceAutopilot set by the page, lets the autopilot fly every race from then
 // on (the browser test, demonstrations). The page can read Module.airraceScene,
 // Module.airracePlaneZ (the aeroplane's lane, while a race is on) and
-// Module.airracePaused (the race's pause panel is up).
+// Module.airracePaused (the race's pause panel is up) and Module.airraceFrames (the
+// frames the game has run).
 
 #include <emscripten.h>
 
@@ -36,7 +37,10 @@ EM_JS(int, autopilotWanted, (), {
 EM_JS(void, announceMenu, (), { Module.airraceRunning = true; });
 EM_JS(void, showScene, (const char* name), { Module.airraceScene = UTF8ToString(name); });
 EM_JS(void, showPlaneZ, (double z), { Module.airracePlaneZ = z; });
-EM_JS(void, showPaused, (int paused), { Module.airracePaused = paused !== 0; });
+EM_JS(void, showFrame, (int paused), {
+  Module.airracePaused = paused !== 0;
+  Module.airraceFrames = (Module.airraceFrames || 0) + 1;
+});
 
 struct Page {
   std::unique_ptr<game::Game> game;
@@ -52,7 +56,7 @@ void showState(Page& page) {
     showScene(page.scene.c_str());
   }
   if (const plat::GameObject* plane = engine.world().find("Aviao")) showPlaneZ(plane->transform().position().z);
-  showPaused(state::shared().PauseScript.pausado ? 1 : 0);
+  showFrame(state::shared().PauseScript.pausado ? 1 : 0);
 }
 
 bool boot(Page& page) {

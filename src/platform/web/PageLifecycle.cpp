@@ -9,13 +9,14 @@
 #include "platform/core/Engine.hpp"
 #include "platform/web/PersistentStorage.hpp"
 
-namespace {
-
-// The page's listeners call back with the engine they were given.
+// The page's listeners call back with the engine they were given; exported, so not
+// in an unnamed namespace.
 extern "C" EMSCRIPTEN_KEEPALIVE void airrace_page_shown(std::uintptr_t engine, int shown) {
   reinterpret_cast<plat::Engine*>(engine)->setApplicationFocus(shown != 0);
   if (shown == 0) plat::web::flushFiles();
 }
+
+namespace {
 
 // Shown means visible and not blurred: a blur (a call's screen, the app switcher) hides
 // the game until the page has the focus or becomes visible again. Sound plays while
