@@ -17,7 +17,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "state/GameState.hpp"
-#include "support/AllocationCounter.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 
 namespace {
 
@@ -129,9 +129,9 @@ class BareCourse {
 void BM_RaceFrame(benchmark::State& state) {
   Race race(true);
   const std::size_t blocksBefore = race.sequencePoolBlocks();
-  const std::uint64_t before = bench::allocationCount();
+  const std::uint64_t before = diagnostics::allocationCount();
   for (auto _ : state) race.frame();
-  const auto allocations = static_cast<double>(bench::allocationCount() - before);
+  const auto allocations = static_cast<double>(diagnostics::allocationCount() - before);
   state.counters["allocs_per_frame"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
   state.counters["sequence_pool_blocks_added"] = static_cast<double>(race.sequencePoolBlocks() - blocksBefore);
 }
@@ -142,9 +142,9 @@ void BM_BareBulletStepOfTheCourse(benchmark::State& state) {
   Race race(false);
   BareCourse course(race.engine());
   for (int i = 0; i < 200; ++i) course.step();
-  const std::uint64_t before = bench::allocationCount();
+  const std::uint64_t before = diagnostics::allocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(course.step());
-  const auto allocations = static_cast<double>(bench::allocationCount() - before);
+  const auto allocations = static_cast<double>(diagnostics::allocationCount() - before);
   state.counters["allocs_per_step"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
   state.counters["volumes"] = static_cast<double>(course.volumeCount());
 }

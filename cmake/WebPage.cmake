@@ -1,6 +1,6 @@
 # The browser page: the game as WebAssembly with its content packed beside it.
 add_executable(airrace_web app/airrace_web_main.cpp)
-target_link_libraries(airrace_web PRIVATE airrace_game)
+target_link_libraries(airrace_web PRIVATE airrace_game airrace_state)
 airrace_warnings(airrace_web)
 # The subset fonts take the system fonts' place in the page's file system.
 set(web_fonts /usr/share/fonts/truetype/dejavu)
