@@ -109,7 +109,8 @@ TEST(PictureAssetsTest, EveryPictureDecodesAtItsSizeAndIsDrawn) {
     int height = 0;
     int channels = 0;
     ASSERT_EQ(stbi_info(file.c_str(), &width, &height, &channels), 1);
-    EXPECT_EQ(channels, 4);
+    // RGB only for a picture without a see-through pixel, which the game reads as RGBA.
+    EXPECT_TRUE(channels == 3 || channels == 4) << channels;
     const Image image = load(file);
     ASSERT_EQ(image.width, expected.width);
     ASSERT_EQ(image.height, expected.height);

@@ -28,8 +28,10 @@ class FrameFences {
   void frameSubmitted();
 
  private:
+#ifndef __EMSCRIPTEN__
   std::array<GLsync, kFramesInFlight> fences_{};
   std::size_t next_ = 0;
+#endif
 };
 
 }  // namespace plat::gfx
