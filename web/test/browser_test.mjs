@@ -27,6 +27,8 @@ const at = (x, y) => ({ x: viewport.width / 2 + x * scale, y: viewport.height / 
 // The results screen's continue button, anchored to the bottom-right corner, and a hint's OK.
 const continueButton = { x: viewport.width - 184 * scale, y: viewport.height - 56 * scale };
 const hintOk = at(0, -39);
+// The first race's tutorial panel's "Let's fly!", on the race's canvas.
+const letsFly = { x: viewport.width / 2, y: viewport.height * 0.713 };
 
 let passed = 0;
 let failed = 0;
@@ -178,9 +180,14 @@ try {
   await page.screenshot({ path: `${artifacts}/race.png` });
 
   // Hidden mid-race: the race pauses, the sound stops, and the pause panel is up on return.
+  // The first race's tutorial panel goes first: while it is up there is no pause button.
+  await tap(letsFly);
+  await page.waitForTimeout(500);
   await setHidden(true);
+  // The page's mirror of the game's state is written each frame (a test's hidden page still gets them).
+  await page.waitForTimeout(300);
   const hidden = await state();
-  await page.waitForTimeout(1000);
+  await page.waitForTimeout(700);
   await setHidden(false);
   await page.waitForTimeout(1000);
   const back = await state();
@@ -251,6 +258,8 @@ try {
   await page.reload();
   console.log(`time to an interactive main menu, warm and offline: ${await waitForMenu()} ms`);
   await page.waitForTimeout(1500);
+  // How the installed app opens: the whole screen, no browser around it.
+  await page.screenshot({ path: `${artifacts}/installed-app.png` });
   await tap(at(300, -290));
   const continued = await page.waitForFunction(() => Module.airraceScene !== 'Inicio', null, { timeout: 30000 }).then(() => true, () => false);
   check('offline, after a reload the saved championship continues', continued, JSON.stringify(await state()));
@@ -258,8 +267,7 @@ try {
   await page.screenshot({ path: `${artifacts}/continued.png` });
   await context.setOffline(false);
 
-  // How the installed app looks: its icons on a phone's home screen, and the game full
-  // screen as the app opens it.
+  // The installed app's icons on a phone's home screen.
   const home = await context.newPage();
   await home.setContent(`<body style="margin:0;background:linear-gradient(#2b4a7a,#0b2a4a);height:100vh;display:flex;
     gap:40px;align-items:center;justify-content:center;font:14px sans-serif;color:#fff">
@@ -269,7 +277,6 @@ try {
   await home.waitForTimeout(500);
   await home.screenshot({ path: `${artifacts}/installed-icons.png` });
   await home.close();
-  await page.screenshot({ path: `${artifacts}/installed-app.png` });
   check('no console errors in the whole run', problems.length === 0, problems.join(' | '));
 } catch (e) {
   check('the browser test ran to its end', false, String(e));
