@@ -28,6 +28,7 @@ Pictures iconPictures();
 Pictures logoPictures();
 Pictures texturePictures();
 Pictures skylinePictures();
+Pictures bannerPictures();
 // The browser page's own pictures, below web/ rather than assets/.
 Pictures webPictures();
 
