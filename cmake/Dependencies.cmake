@@ -12,11 +12,15 @@ find_package(fmt CONFIG REQUIRED)
 find_package(spdlog CONFIG REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 find_package(Freetype REQUIRED)
+# The picture painter packs its PNG files with zlib.
+find_package(ZLIB REQUIRED)
 # Bullet's CMake config mode is broken on Debian: use pkg-config.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+# The content tools encode the music; the game decodes it with stb_vorbis.
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 find_library(STB_LIBRARY NAMES stb REQUIRED)
 if(AIRRACE_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)

@@ -1,8 +1,10 @@
 // The game in a phone's browser: the page's canvas with WebGL 2, touch, sound after the
 // first gesture, and the save file in IndexedDB. "?autopilot" in the address, or
 // Module.airraceAutopilot set by the page, lets the autopilot fly every race from then
-// on (the browser test, demonstrations). The page can read Module.airraceScene and
-// Module.airracePlaneZ (the aeroplane's lane, while a race is on).
+// on (the browser test, demonstrations). The page can read Module.airraceScene,
+// Module.airracePlaneZ (the aeroplane's lane, while a race is on) and
+// Module.airracePaused (the race's pause panel is up) and Module.airraceFrames (the
+// frames the game has run).
 
 #include <emscripten.h>
 
@@ -18,8 +20,10 @@
 #include "platform/window/Window.hpp"
 #include "platform/web/BrowserAudio.hpp"
 #include "platform/web/MainLoop.hpp"
+#include "platform/web/PageLifecycle.hpp"
 #include "platform/web/PersistentStorage.hpp"
 #include "platform/window/AppLoop.hpp"
+#include "state/GameState.hpp"
 
 namespace {
 
@@ -33,6 +37,10 @@ EM_JS(int, autopilotWanted, (), {
 EM_JS(void, announceMenu, (), { Module.airraceRunning = true; });
 EM_JS(void, showScene, (const char* name), { Module.airraceScene = UTF8ToString(name); });
 EM_JS(void, showPlaneZ, (double z), { Module.airracePlaneZ = z; });
+EM_JS(void, showFrame, (int paused), {
+  Module.airracePaused = paused !== 0;
+  Module.airraceFrames = (Module.airraceFrames || 0) + 1;
+});
 
 struct Page {
   std::unique_ptr<game::Game> game;
@@ -48,6 +56,7 @@ void showState(Page& page) {
     showScene(page.scene.c_str());
   }
   if (const plat::GameObject* plane = engine.world().find("Aviao")) showPlaneZ(plane->transform().position().z);
+  showFrame(state::shared().PauseScript.pausado ? 1 : 0);
 }
 
 bool boot(Page& page) {
@@ -65,12 +74,15 @@ bool boot(Page& page) {
     plat::log::error("no WebGL 2 canvas: " + error);
     return false;
   }
+  plat::web::followPageLifecycle(page.game->engine());
   announceMenu();
   return true;
 }
 
 bool frame(Page& page) {
   if (!page.app) return !plat::web::persistentFolderReady() || boot(page);
+  // Under the turn-your-phone picture the game stands still until it is turned.
+  if (plat::web::portraitHeld()) return true;
   if (!page.pilot && autopilotWanted() != 0) page.pilot.emplace();
   if (page.pilot) page.pilot->beforeFrame(page.game->engine());
   const bool open = page.app->frame();

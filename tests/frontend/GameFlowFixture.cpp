@@ -18,7 +18,7 @@ namespace flowtest {
 namespace {
 // The race's loading screen and its back-to-menu button.
 const char* kRaceStub = R"({"name": "AirRace", "objects": [
-  {"name": "Main Camera", "components": [{"type": "Camera"}, {"type": "AudioSource", "clip": "audio/click.wav"}]},
+  {"name": "Main Camera", "components": [{"type": "Camera"}, {"type": "AudioSource", "clip": "audio/click.ogg"}]},
   {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
                                     {"type": "Voltar", "telaLoad": "TelaLoad"}],
    "children": [{"prefab": "MenuButton", "name": "Voltar",

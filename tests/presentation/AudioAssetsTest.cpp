@@ -9,8 +9,9 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "platform/audio/VorbisDecoder.hpp"
 
 namespace {
 
@@ -25,25 +26,23 @@ struct Expected {
 };
 
 constexpr Expected kSounds[] = {
-    {"engine.wav", 1.0, 2.0, true},
-    {"splash.wav", 0.4, 3.0, false},
-    {"susto.wav", 0.2, 2.0, false},
-    {"celebration.wav", 0.5, 3.0, false},
-    {"click.wav", 0.01, 0.2, false},
-    {"countdown.wav", 0.05, 0.6, false},
-    {"music_menu_intro.wav", 20.0, 30.0, false},
-    {"music_menu_loop.wav", 20.0, 30.0, true},
+    {"engine.ogg", 1.0, 2.0, true},
+    {"splash.ogg", 0.4, 3.0, false},
+    {"susto.ogg", 0.2, 2.0, false},
+    {"celebration.ogg", 0.5, 3.0, false},
+    {"click.ogg", 0.01, 0.2, false},
+    {"countdown.ogg", 0.05, 0.6, false},
+    {"music_menu_intro.ogg", 20.0, 30.0, false},
+    {"music_menu_loop.ogg", 20.0, 30.0, true},
 };
 
 constexpr int kSampleRate = 22050;
 constexpr double kFullScale = 32768.0;
-constexpr std::uintmax_t kFolderBudgetBytes = 2'500'000;
+constexpr std::uintmax_t kFolderBudgetBytes = 400'000;
 
 struct Pcm {
-  int formatTag = 0;
   int channels = 0;
   int sampleRate = 0;
-  int bitsPerSample = 0;
   std::vector<std::int16_t> samples;
 
   double seconds() const { return static_cast<double>(samples.size()) / sampleRate; }
@@ -54,20 +53,8 @@ fs::path audioFolder() {
   return fs::path(assets != nullptr ? assets : AIRRACE_SOURCE_ASSETS) / "audio";
 }
 
-std::uint32_t littleEndian(const std::vector<std::uint8_t>& bytes, std::size_t at, int count) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < count; ++i)
-    value |= static_cast<std::uint32_t>(bytes[at + static_cast<std::size_t>(i)]) << (8 * i);
-  return value;
-}
-
-bool tagAt(const std::vector<std::uint8_t>& bytes, std::size_t at, std::string_view tag) {
-  return std::equal(tag.begin(), tag.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-// Reads a RIFF WAVE file chunk by chunk, checking every size against the file,
-// and keeps the samples of 16-bit data. Says why when the file is not sound.
-std::optional<Pcm> readWav(const fs::path& path, std::string& why) {
+// Decodes a shipped sound with the game's own decoder. Says why when it is not sound.
+std::optional<Pcm> readSound(const fs::path& path, std::string& why) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     why = "cannot open";
@@ -75,60 +62,9 @@ std::optional<Pcm> readWav(const fs::path& path, std::string& why) {
   }
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
                                         std::istreambuf_iterator<char>()};
-  if (bytes.size() < 12 || !tagAt(bytes, 0, "RIFF") || !tagAt(bytes, 8, "WAVE")) {
-    why = "not a RIFF WAVE file";
-    return std::nullopt;
-  }
-  if (littleEndian(bytes, 4, 4) != bytes.size() - 8) {
-    why = "RIFF size does not match the file";
-    return std::nullopt;
-  }
-  Pcm pcm;
-  bool haveFormat = false;
-  bool haveData = false;
-  std::size_t at = 12;
-  while (at + 8 <= bytes.size()) {
-    const std::size_t size = littleEndian(bytes, at + 4, 4);
-    const std::size_t body = at + 8;
-    if (size > bytes.size() - body) {
-      why = "chunk runs past the end of the file";
-      return std::nullopt;
-    }
-    if (tagAt(bytes, at, "fmt ")) {
-      if (size < 16) {
-        why = "format chunk too short";
-        return std::nullopt;
-      }
-      pcm.formatTag = static_cast<int>(littleEndian(bytes, body, 2));
-      pcm.channels = static_cast<int>(littleEndian(bytes, body + 2, 2));
-      pcm.sampleRate = static_cast<int>(littleEndian(bytes, body + 4, 4));
-      const std::uint32_t byteRate = littleEndian(bytes, body + 8, 4);
-      const std::uint32_t blockAlign = littleEndian(bytes, body + 12, 2);
-      pcm.bitsPerSample = static_cast<int>(littleEndian(bytes, body + 14, 2));
-      const auto frameBytes = static_cast<std::uint32_t>(pcm.channels * pcm.bitsPerSample / 8);
-      if (blockAlign != frameBytes ||
-          byteRate != frameBytes * static_cast<std::uint32_t>(pcm.sampleRate)) {
-        why = "block align or byte rate inconsistent with the format";
-        return std::nullopt;
-      }
-      haveFormat = true;
-    } else if (tagAt(bytes, at, "data")) {
-      if (!haveFormat || pcm.bitsPerSample != 16 || size % 2 != 0) {
-        why = "data is not 16-bit samples after a format chunk";
-        return std::nullopt;
-      }
-      for (std::size_t i = 0; i < size; i += 2) {
-        pcm.samples.push_back(static_cast<std::int16_t>(littleEndian(bytes, body + i, 2)));
-      }
-      haveData = true;
-    }
-    at = body + size + (size % 2);
-  }
-  if (!haveFormat || !haveData) {
-    why = "format or data chunk missing";
-    return std::nullopt;
-  }
-  return pcm;
+  std::optional<plat::PcmData> decoded = plat::decodeVorbis(bytes, &why);
+  if (!decoded) return std::nullopt;
+  return Pcm{decoded->channels, decoded->sampleRate, std::move(decoded->samples)};
 }
 
 double rmsOf(const std::vector<std::int16_t>& s, std::size_t from, std::size_t count) {
@@ -162,7 +98,7 @@ class AudioAssetsTest : public ::testing::Test {
   // Reads one listed sound, failing the test (not crashing it) when it cannot.
   static std::optional<Pcm> load(const Expected& sound) {
     std::string why;
-    std::optional<Pcm> pcm = readWav(audioFolder() / sound.file, why);
+    std::optional<Pcm> pcm = readSound(audioFolder() / sound.file, why);
     EXPECT_TRUE(pcm.has_value()) << sound.file << ": " << why;
     if (pcm && pcm->samples.empty()) {
       ADD_FAILURE() << sound.file << ": no samples";
@@ -172,14 +108,12 @@ class AudioAssetsTest : public ::testing::Test {
   }
 };
 
-TEST_F(AudioAssetsTest, EverySoundIsMonoSixteenBitPcmOfItsIntendedLength) {
+TEST_F(AudioAssetsTest, EverySoundIsMonoOfItsIntendedLength) {
   for (const Expected& sound : kSounds) {
     SCOPED_TRACE(sound.file);
     const std::optional<Pcm> pcm = load(sound);
     if (!pcm) continue;
-    EXPECT_EQ(pcm->formatTag, 1);
     EXPECT_EQ(pcm->channels, 1);
-    EXPECT_EQ(pcm->bitsPerSample, 16);
     EXPECT_EQ(pcm->sampleRate, kSampleRate);
     EXPECT_GE(pcm->seconds(), sound.minSeconds);
     EXPECT_LE(pcm->seconds(), sound.maxSeconds);

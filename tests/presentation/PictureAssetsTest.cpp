@@ -57,7 +57,7 @@ std::vector<std::string> pilotKeys() {
 std::vector<Expected> everyPicture() {
   std::vector<Expected> all;
   for (const auto& key : pilotKeys()) {
-    all.push_back({"sprites/Portrait_" + key + ".png", 256, 256});
+    all.push_back({"sprites/Portrait_" + key + ".png", 128, 128});
     all.push_back({"sprites/ChampTable_" + key + "_0.png", 64, 64});
   }
   for (const char* slot : {"ganhou", "perdeu", "azul", "slot"}) all.push_back({std::string("sprites/") + slot + ".png", 256, 128});
@@ -110,7 +110,8 @@ TEST(PictureAssetsTest, EveryPictureDecodesAtItsSizeAndIsDrawn) {
     int height = 0;
     int channels = 0;
     ASSERT_EQ(stbi_info(file.c_str(), &width, &height, &channels), 1);
-    EXPECT_EQ(channels, 4);
+    // RGB only for a picture without a see-through pixel, which the game reads as RGBA.
+    EXPECT_TRUE(channels == 3 || channels == 4) << channels;
     const Image image = load(file);
     ASSERT_EQ(image.width, expected.width);
     ASSERT_EQ(image.height, expected.height);

@@ -37,7 +37,7 @@ const char* kCourse = R"({"name": "Course", "objects": [
        "lowAlpha": 0.8, "fadeHeight": 100}]},
   {"name": "Linha", "position": [100, 0, 125], "components": [
       {"type": "BoxCollider", "isTrigger": true, "size": [6, 1100, 560], "center": [0, 550, 0]},
-      {"type": "AudioSource", "clip": "audio/celebration.wav"},
+      {"type": "AudioSource", "clip": "audio/celebration.ogg"},
       {"type": "FinishBurst", "celebration": "."}],
    "children": [{"name": "Confete", "components": [
       {"type": "ParticleSystem", "playOnAwake": false, "looping": false, "duration": 0.3, "burst": 20,
@@ -49,8 +49,8 @@ class RaceLookTest : public ::testing::Test {
   RaceLookTest() : engine(testsupport::optionsIn(temp), game::makeComponentRegistry()) {
     state::resetToProgramStart();
     temp.write("scenes/Course.json", kCourse);
-    std::filesystem::copy_file(std::filesystem::path(AIRRACE_SOURCE_ASSETS) / "audio/celebration.wav",
-                               temp.write("audio/celebration.wav", ""), std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(std::filesystem::path(AIRRACE_SOURCE_ASSETS) / "audio/celebration.ogg",
+                               temp.write("audio/celebration.ogg", ""), std::filesystem::copy_options::overwrite_existing);
     EXPECT_TRUE(engine.scenes().loadNow("Course"));
     engine.frame(kFrame);
   }

@@ -1,12 +1,21 @@
 # Paints every picture into a fresh folder and checks that the committed assets are
-# exactly those bytes, and that no committed picture is left that the painter no longer makes.
+# exactly those bytes, and that no committed picture is left that the painter no longer
+# makes. With WEB, the same for the browser page's pictures below web/.
 file(REMOVE_RECURSE "${OUT}")
-execute_process(COMMAND "${PAINT}" "${OUT}" RESULT_VARIABLE painted)
+if(WEB)
+  execute_process(COMMAND "${PAINT}" --web "${OUT}" RESULT_VARIABLE painted)
+else()
+  execute_process(COMMAND "${PAINT}" "${OUT}" RESULT_VARIABLE painted)
+endif()
 if(NOT painted EQUAL 0)
   message(FATAL_ERROR "the painter failed: ${painted}")
 endif()
 file(GLOB_RECURSE fresh RELATIVE "${OUT}" "${OUT}/*.png")
-file(GLOB committed RELATIVE "${ASSETS}" "${ASSETS}/sprites/*.png" "${ASSETS}/textures/*.png")
+if(WEB)
+  file(GLOB committed RELATIVE "${ASSETS}" "${ASSETS}/*.png" "${ASSETS}/icons/*.png")
+else()
+  file(GLOB committed RELATIVE "${ASSETS}" "${ASSETS}/sprites/*.png" "${ASSETS}/textures/*.png")
+endif()
 foreach(picture IN LISTS fresh)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT}/${picture}" "${ASSETS}/${picture}" RESULT_VARIABLE differs)
   if(NOT differs EQUAL 0)

@@ -29,5 +29,7 @@ Pictures logoPictures();
 Pictures texturePictures();
 Pictures skylinePictures();
 Pictures bannerPictures();
+// The browser page's own pictures, below web/ rather than assets/.
+Pictures webPictures();
 
 }  // namespace paint

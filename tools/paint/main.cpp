@@ -1,5 +1,6 @@
-// Paints every sprite and texture of the game into an assets folder, the same bytes on
-// every run. Usage: airrace_paint ASSETS_FOLDER [FILE_PREFIX]
+// Paints every sprite and texture of the game into an assets folder, or with --web the
+// browser page's icons and pictures into a web folder, the same bytes on every run.
+// Usage: airrace_paint ASSETS_FOLDER [FILE_PREFIX] | airrace_paint --web WEB_FOLDER
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,13 +22,14 @@ paint::Pictures everyPicture() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s ASSETS_FOLDER [FILE_PREFIX]\n", argv[0]);
+  if (argc < 2 || (std::string(argv[1]) == "--web" && argc != 3)) {
+    std::fprintf(stderr, "usage: %s ASSETS_FOLDER [FILE_PREFIX] | %s --web WEB_FOLDER\n", argv[0], argv[0]);
     return 2;
   }
-  const std::filesystem::path root = argv[1];
-  const std::string only = argc > 2 ? argv[2] : "";
-  for (const paint::Picture& picture : everyPicture()) {
+  const bool web = std::string(argv[1]) == "--web";
+  const std::filesystem::path root = argv[web ? 2 : 1];
+  const std::string only = !web && argc > 2 ? argv[2] : "";
+  for (const paint::Picture& picture : web ? paint::webPictures() : everyPicture()) {
     if (picture.file.compare(0, only.size(), only) != 0) continue;
     paint::Canvas canvas(picture.width, picture.height);
     paint::Painter painter(canvas);

@@ -20,14 +20,14 @@ Signal menuLoopMusic() {
 
 std::vector<Asset> catalogue() {
   return {
-      {"engine.wav", engineSound},
-      {"splash.wav", splashSound},
-      {"susto.wav", sustoSound},
-      {"celebration.wav", celebrationSound},
-      {"click.wav", clickSound},
-      {"countdown.wav", countdownSound},
-      {"music_menu_intro.wav", menuIntroMusic},
-      {"music_menu_loop.wav", menuLoopMusic},
+      {"engine.ogg", engineSound, Playback::looped},
+      {"splash.ogg", splashSound},
+      {"susto.ogg", sustoSound},
+      {"celebration.ogg", celebrationSound},
+      {"click.ogg", clickSound},
+      {"countdown.ogg", countdownSound},
+      {"music_menu_intro.ogg", menuIntroMusic},
+      {"music_menu_loop.ogg", menuLoopMusic, Playback::looped},
   };
 }
 

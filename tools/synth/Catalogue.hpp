@@ -11,6 +11,7 @@ namespace synth {
 struct Asset {
   std::string fileName;
   Signal (*render)();
+  Playback playback = Playback::once;
 };
 
 // Every sound the game plays, in the order the tool writes them.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Catalogue.hpp"
-#include "WavFile.hpp"
+#include "OggFile.hpp"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::vector<std::uint8_t> readBytes(const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Synthesizes the air race's sounds and music as 16-bit mono WAV files."};
+  CLI::App app{"Synthesizes the air race's sounds and music as mono Ogg Vorbis files."};
   fs::path outDir;
   fs::path checkDir;
   auto* out = app.add_option("--out", outDir, "Write the files into this folder");
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   }
   int failures = 0;
   for (const synth::Asset& asset : synth::catalogue()) {
-    const std::vector<std::uint8_t> bytes = synth::encodeWav(asset.render());
+    const std::vector<std::uint8_t> bytes = synth::encodeOgg(asset.render(), asset.playback);
     if (!outDir.empty()) {
       const fs::path path = outDir / asset.fileName;
       if (!writeBytes(path, bytes)) {

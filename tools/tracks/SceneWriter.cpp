@@ -28,7 +28,7 @@ Json camera(const std::vector<TrackPlan>& tracks) {
           {"components",
            {{{"type", "Camera"}},
             // The interface's clicks play here, so the sound-effects option mutes them.
-            {{"type", "AudioSource"}, {"clip", "audio/click.wav"}, {"volume", 0.8}},
+            {{"type", "AudioSource"}, {"clip", "audio/click.ogg"}, {"volume", 0.8}},
             script,
             {{"type", "Animation"}, {"playAutomatically", false}, {"clips", Json::array({intro})}}}}};
 }

@@ -82,7 +82,7 @@ Json finishLine() {
           {"tag", "Finish"},
           {"components",
            {lineVolume(),
-            {{"type", "AudioSource"}, {"clip", "audio/celebration.wav"}, {"volume", 0.9}},
+            {{"type", "AudioSource"}, {"clip", "audio/celebration.ogg"}, {"volume", 0.9}},
             {{"type", "FinishBurst"}, {"celebration", "."}}}},
           {"children", bursts}};
 }

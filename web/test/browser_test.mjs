@@ -4,6 +4,13 @@
 // change lanes (also while a thumb holds the pitch control), the autopilot flies the
 // race inside the page to the results screen and through the track's rounds until the
 // championship is saved, and after a reload the saved championship continues.
+// As an installed app: the manifest names its icons, the service worker controls the
+// page after the first load and, with the network off, a reload reaches the menu and the
+// saved championship continues; held in portrait the game waits under the turn-your-phone
+// picture and goes on when turned; a page hidden mid-race comes back paused. It prints
+// the first load's transferred bytes (compressed, at most 2.5 MB), the times to an
+// interactive menu cold and warm, and the race's frame rate at three device pixels to
+// the CSS pixel and at one.
 //
 //   node browser_test.mjs URL SCREENSHOT_FOLDER
 import { chromium } from 'playwright-core';
@@ -20,6 +27,8 @@ const at = (x, y) => ({ x: viewport.width / 2 + x * scale, y: viewport.height / 
 // The results screen's continue button, anchored to the bottom-right corner, and a hint's OK.
 const continueButton = { x: viewport.width - 184 * scale, y: viewport.height - 56 * scale };
 const hintOk = at(0, -39);
+// The first race's tutorial panel's "Let's fly!", on the race's canvas.
+const letsFly = { x: viewport.width / 2, y: viewport.height * 0.713 };
 
 let passed = 0;
 let failed = 0;
@@ -43,12 +52,17 @@ const problems = [];
 page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
 page.on('pageerror', (e) => problems.push(String(e)));
 const cdp = await context.newCDPSession(page);
+// The bytes the first load takes from the network, compressed as the server sent them.
+let transferred = 0;
+let counting = true;
+await cdp.send('Network.enable');
+cdp.on('Network.loadingFinished', (e) => { if (counting) transferred += e.encodedDataLength; });
 
 const touches = async (type, points) =>
   cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: p.id ?? i })) });
 const tap = async (p) => { await page.touchscreen.tap(p.x, p.y); await page.waitForTimeout(300); };
 const state = () => page.evaluate(() => ({
-  scene: Module.airraceScene, planeZ: Module.airracePlaneZ,
+  scene: Module.airraceScene, planeZ: Module.airracePlaneZ, paused: Module.airracePaused, frames: Module.airraceFrames,
   audio: typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none',
 }));
 const waitForScene = (name, seconds) =>
@@ -61,12 +75,64 @@ const waitForMenu = async () => {
   return Math.round(await shown.jsonValue());
 };
 
+// The game's frames a second over some seconds of real time.
+const framesPerSecond = async (seconds) => {
+  const before = await page.evaluate(() => [Module.airraceFrames, performance.now()]);
+  await page.waitForTimeout(seconds * 1000);
+  const after = await page.evaluate(() => [Module.airraceFrames, performance.now()]);
+  return Math.round(((after[0] - before[0]) * 1000 / (after[1] - before[1])) * 10) / 10;
+};
+const pixelRatio = async (deviceScaleFactor) => {
+  await cdp.send('Emulation.setDeviceMetricsOverride', { ...viewport, deviceScaleFactor, mobile: true });
+  // A change of the pixel ratio alone fires no resize: the page is told, as a zoom would.
+  await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+  await page.waitForTimeout(500);
+  return page.evaluate(() => ({ canvas: [Module.canvas.width, Module.canvas.height], css: [innerWidth, innerHeight] }));
+};
+// The page goes to the background and comes back, as a phone's home button does it.
+const setHidden = (hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+  Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+  document.dispatchEvent(new Event('visibilitychange'));
+  if (h) window.dispatchEvent(new Event('pagehide'));
+  else window.dispatchEvent(new Event('pageshow'));
+}, hidden);
+
 try {
   await page.goto(url);
   const menuMs = await waitForMenu();
+  counting = false;
   console.log(`time to an interactive main menu: ${menuMs} ms`);
+  console.log(`first load transferred: ${transferred} bytes (${(transferred / 1e6).toFixed(2)} MB compressed)`);
+  check('the first load transfers at most 2.5 MB', transferred <= 2.5e6, `${transferred} bytes`);
   await page.waitForTimeout(1500);
   check('the page loads without console errors', problems.length === 0, problems.join(' | '));
+
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    const m = await (await fetch(link.href)).json();
+    const icons = [];
+    for (const icon of m.icons) {
+      const r = await fetch(new URL(icon.src, link.href));
+      const bitmap = await createImageBitmap(await r.blob());
+      icons.push({ ...icon, ok: r.ok, type: r.headers.get('content-type'), size: `${bitmap.width}x${bitmap.height}` });
+    }
+    return { ...m, icons };
+  });
+  const icon = (sizes, purpose) => manifest.icons.find((i) => i.sizes === sizes && i.purpose === purpose);
+  check('the manifest names the app, full screen in landscape',
+    manifest.name === 'Air Race' && manifest.short_name && manifest.display === 'fullscreen' &&
+    manifest.orientation === 'landscape' && manifest.start_url && manifest.theme_color && manifest.background_color,
+    JSON.stringify(manifest));
+  check('the manifest\'s icons are there at their sizes, a maskable one among them',
+    ['192x192', '512x512'].every((size) => icon(size, 'any')) && icon('512x512', 'maskable') &&
+    manifest.icons.every((i) => i.ok && i.type === 'image/png' && i.size === i.sizes), JSON.stringify(manifest.icons));
+  const controlled = await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+    { timeout: 30000, polling: 200 }).then(() => true, () => false);
+  check('the service worker controls the page after the first load', controlled);
+  check('the canvas is drawn at the phone\'s three device pixels to the CSS pixel',
+    await page.evaluate(() => Module.canvas.width === Math.round(innerWidth * 3)),
+    JSON.stringify(await page.evaluate(() => [Module.canvas.width, innerWidth])));
 
   // A tap on the name field, the name typed on the keyboard, taps on a pilot and Start.
   await tap(at(-300, 18));
@@ -113,8 +179,59 @@ try {
   check('a swipe to the left while holding the pitch control changes back', left, JSON.stringify(await state()));
   await page.screenshot({ path: `${artifacts}/race.png` });
 
-  // The autopilot flies the rest of the race and taps continue.
+  // Hidden mid-race: the race pauses, the sound stops, and the pause panel is up on return.
+  // The first race's tutorial panel goes first: while it is up there is no pause button.
+  await tap(letsFly);
+  await page.waitForTimeout(500);
+  await setHidden(true);
+  // The page's mirror of the game's state is written each frame (a test's hidden page still gets them).
+  await page.waitForTimeout(300);
+  const hidden = await state();
+  await page.waitForTimeout(700);
+  await setHidden(false);
+  await page.waitForTimeout(1000);
+  const back = await state();
+  check('hiding the page mid-race pauses it and stops the sound', hidden.paused && hidden.audio !== 'running', JSON.stringify(hidden));
+  check('coming back shows the pause panel, not a running race', back.paused && back.scene === 'AirRace', JSON.stringify(back));
+  await page.screenshot({ path: `${artifacts}/paused-on-return.png` });
+  // The panel's resume button, centre-anchored on the race's canvas (which matches width and height).
+  const raceScale = Math.sqrt((viewport.width / reference.width) * (viewport.height / reference.height));
+  await tap({ x: viewport.width / 2 + 200 * raceScale, y: viewport.height / 2 + 200 * raceScale });
+  await page.waitForTimeout(500);
+  check('the pause panel\'s resume goes on with the race', (await state()).paused === false, JSON.stringify(await state()));
+
+  // Held upright: the turn picture over a game that stands still, which goes on when turned.
+  await page.setViewportSize({ width: viewport.height, height: viewport.width });
+  await page.waitForTimeout(800);
+  const upright = await state();
+  await page.waitForTimeout(1000);
+  const stillUpright = await state();
+  const turnShown = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  await page.screenshot({ path: `${artifacts}/portrait.png` });
+  check('in portrait the turn picture covers a game that stands still, silent',
+    turnShown && stillUpright.frames === upright.frames && stillUpright.audio !== 'running', JSON.stringify([turnShown, upright, stillUpright]));
+  await page.setViewportSize(viewport);
+  await page.waitForTimeout(800);
+  const turned = await state();
+  await page.waitForTimeout(500);
+  check('turned back to landscape the game goes on',
+    (await state()).frames > turned.frames && await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none'));
+
+  // The race's frame rate with the autopilot flying, at three device pixels and at one.
   await page.evaluate(() => { Module.airraceAutopilot = true; });
+  const atThree = await pixelRatio(3);
+  const fpsThree = await framesPerSecond(10);
+  const atOne = await pixelRatio(1);
+  const fpsOne = await framesPerSecond(10);
+  const restored = await pixelRatio(3);
+  console.log(`race frame rate: ${fpsThree} fps at 3 device pixels (canvas ${atThree.canvas.join('x')}), ` +
+    `${fpsOne} fps at 1 (canvas ${atOne.canvas.join('x')}), in ${(await state()).scene}`);
+  check('the canvas follows the device pixel ratio',
+    atOne.canvas[0] === atOne.css[0] && restored.canvas[0] === restored.css[0] * 3, JSON.stringify([atOne, restored]));
+  check('the race at three device pixels runs at least 0.8 times as fast as at one', fpsThree >= 0.8 * fpsOne,
+    `${fpsThree} against ${fpsOne}`);
+
+  // The autopilot flies the rest of the race and taps continue.
   check('the race ends on the results screen', await waitForScene('Resultados', 300), JSON.stringify(await state()));
   await page.waitForTimeout(3000);
   await page.screenshot({ path: `${artifacts}/results.png` });
@@ -131,18 +248,35 @@ try {
     await page.waitForTimeout(2000);
   }
   check('the championship is saved after a track', await saved());
+  check('the first save asks for persistent storage', await page.evaluate(() => Module.airraceSync.askedToPersist === true));
   await page.waitForFunction(() => !Module.airraceSync || !Module.airraceSync.running, null, { timeout: 10000 });
 
-  // A reload starts at the menu; Continue goes on with the saved championship.
+  // With the network off, a reload starts at the menu from the service worker's cache;
+  // Continue goes on with the saved championship.
   await page.evaluate(() => { Module.airraceAutopilot = false; });
+  await context.setOffline(true);
   await page.reload();
-  console.log(`time to the main menu after a reload: ${await waitForMenu()} ms`);
+  console.log(`time to an interactive main menu, warm and offline: ${await waitForMenu()} ms`);
   await page.waitForTimeout(1500);
+  // How the installed app opens: the whole screen, no browser around it.
+  await page.screenshot({ path: `${artifacts}/installed-app.png` });
   await tap(at(300, -290));
   const continued = await page.waitForFunction(() => Module.airraceScene !== 'Inicio', null, { timeout: 30000 }).then(() => true, () => false);
-  check('after a reload the saved championship continues', continued, JSON.stringify(await state()));
+  check('offline, after a reload the saved championship continues', continued, JSON.stringify(await state()));
   await page.waitForTimeout(2000);
   await page.screenshot({ path: `${artifacts}/continued.png` });
+  await context.setOffline(false);
+
+  // The installed app's icons on a phone's home screen.
+  const home = await context.newPage();
+  await home.setContent(`<body style="margin:0;background:linear-gradient(#2b4a7a,#0b2a4a);height:100vh;display:flex;
+    gap:40px;align-items:center;justify-content:center;font:14px sans-serif;color:#fff">
+    ${['icon-192.png', 'icon-maskable-512.png', 'apple-touch-icon.png'].map((f, i) => `<div style="text-align:center">
+    <img src="${new URL('icons/' + f, url)}" style="width:96px;height:96px;border-radius:${i === 1 ? '50%' : i === 2 ? '22px' : '0'}">
+    <div>Air Race</div></div>`).join('')}</body>`);
+  await home.waitForTimeout(500);
+  await home.screenshot({ path: `${artifacts}/installed-icons.png` });
+  await home.close();
   check('no console errors in the whole run', problems.length === 0, problems.join(' | '));
 } catch (e) {
   check('the browser test ran to its end', false, String(e));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.hpp"
-#include "platform/audio/WavDecoder.hpp"
+#include "platform/audio/VorbisDecoder.hpp"
 
 namespace plat {
 
@@ -17,7 +17,7 @@ namespace {
 constexpr int kLowestSampleRate = 1000;
 constexpr int kHighestSampleRate = 384000;
 // The longest music is well under a minute; a file beyond this is not one of ours.
-constexpr std::uintmax_t kLargestWavFile = 64u * 1024u * 1024u;
+constexpr std::uintmax_t kLargestSoundFile = 16u * 1024u * 1024u;
 
 const char* pcmProblem(const PcmData& pcm) {
   if (pcm.channels != 1 && pcm.channels != 2) return "sound is neither mono nor stereo";
@@ -60,25 +60,18 @@ AudioClip::Made AudioClip::fromPcm(AudioDevice& device, std::string name, const 
   return {std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), pcm, buffer)), {}};
 }
 
-AudioClip::Made AudioClip::fromWav(AudioDevice& device, std::string name, std::span<const std::uint8_t> bytes) {
-  std::string why;
-  const auto pcm = decodeWav(bytes, &why);
-  if (!pcm) return refuse(name, why);
-  return fromPcm(device, std::move(name), *pcm);
-}
-
-AudioClip::Made AudioClip::fromWavFile(AudioDevice& device, const std::filesystem::path& path) {
+AudioClip::Made AudioClip::fromSoundFile(AudioDevice& device, const std::filesystem::path& path) {
   const std::string shown = path.string();
   std::error_code failure;
   const std::uintmax_t size = std::filesystem::file_size(path, failure);
   if (failure) return refuse(shown, "cannot be read");
-  if (size > kLargestWavFile) return refuse(shown, "is too large for a sound");
+  if (size > kLargestSoundFile) return refuse(shown, "is too large for a sound");
   std::ifstream in(path, std::ios::binary);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
     return refuse(shown, "cannot be read");
   std::string why;
-  const auto pcm = decodeWav(bytes, &why);
+  const auto pcm = decodeVorbis(bytes, &why);
   if (!pcm) return refuse(shown, why);
   return fromPcm(device, path.stem().string(), *pcm);
 }

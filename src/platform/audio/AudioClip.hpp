@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "platform/audio/PcmData.hpp"
@@ -25,9 +24,8 @@ class AudioClip {
 
   // Mono or stereo PCM at any rate from 1 kHz to 384 kHz.
   static Made fromPcm(AudioDevice& device, std::string name, const PcmData& pcm);
-  static Made fromWav(AudioDevice& device, std::string name, std::span<const std::uint8_t> bytes);
-  // Named after the file, without its extension.
-  static Made fromWavFile(AudioDevice& device, const std::filesystem::path& path);
+  // An Ogg Vorbis file; named after the file, without its extension.
+  static Made fromSoundFile(AudioDevice& device, const std::filesystem::path& path);
 
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;

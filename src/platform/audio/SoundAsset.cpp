@@ -4,14 +4,14 @@
 
 #include "platform/app/Log.hpp"
 #include "platform/assets/BoundedFile.hpp"
-#include "platform/audio/WavDecoder.hpp"
+#include "platform/audio/VorbisDecoder.hpp"
 
 namespace plat {
 
 std::unique_ptr<SoundAsset> SoundAsset::loadAsset(const std::filesystem::path& file, AssetCache&, std::string& error) {
   const std::optional<std::string> bytes = readBoundedFile(file, kLargestFile, error);
   if (!bytes) return nullptr;
-  std::optional<PcmData> pcm = decodeWav(
+  std::optional<PcmData> pcm = decodeVorbis(
       std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), &error);
   if (!pcm) return nullptr;
   return std::make_unique<SoundAsset>(file.stem().string(), std::move(*pcm));

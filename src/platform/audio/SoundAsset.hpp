@@ -13,7 +13,7 @@ namespace plat {
 class AssetCache;
 class AudioDevice;
 
-// A sound file of the game's content, as scene fields name it ("audio/splash.wav").
+// A sound file of the game's content, as scene fields name it ("audio/splash.ogg").
 // Decoded when loaded; handed to the sound device the first time a source uses it.
 class SoundAsset {
  public:

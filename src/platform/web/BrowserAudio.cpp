@@ -10,7 +10,8 @@ namespace {
 
 EM_JS(void, listenForGesture, (), {
   const resume = function() {
-    if (typeof AL === 'undefined' || !AL.contexts) return;
+    // A hidden page or one held in portrait stays silent (PageLifecycle).
+    if (typeof AL === 'undefined' || !AL.contexts || Module.airraceSilenced) return;
     for (const id in AL.contexts) {
       const context = AL.contexts[id];
       if (context && context.audioCtx && context.audioCtx.state === 'suspended') context.audioCtx.resume();

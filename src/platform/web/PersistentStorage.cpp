@@ -24,8 +24,17 @@ EM_JS(void, mountIdbfs, (const char* folder), {
   FS.syncfs(true, done);
 });
 
-EM_JS(void, syncIdbfs, (), {
-  const state = Module.airraceSync || (Module.airraceSync = {running: false, again: false});
+// The first save also asks the browser to keep the site's storage when space runs
+// short (navigator.storage.persist): once, so that a browser that prompts asks once.
+EM_JS(void, syncIdbfs, (int saved), {
+  const state = Module.airraceSync || (Module.airraceSync = {running: false, again: false, askedToPersist: false});
+  if (saved && !state.askedToPersist) {
+    state.askedToPersist = true;
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then(function(granted) { Module.airraceStoragePersisted = granted; },
+                                       function() { Module.airraceStoragePersisted = false; });
+    }
+  }
   if (state.running) {
     state.again = true;
     return;
@@ -50,7 +59,9 @@ void mountPersistentFolder(const char* folder) { mountIdbfs(folder); }
 
 bool persistentFolderReady() { return idbfsLoaded() != 0; }
 
-void persistFiles() { syncIdbfs(); }
+void persistFiles() { syncIdbfs(1); }
+
+void flushFiles() { syncIdbfs(0); }
 
 }  // namespace plat::web
 

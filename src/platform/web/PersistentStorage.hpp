@@ -12,7 +12,10 @@ void mountPersistentFolder(const char* folder);
 bool persistentFolderReady();
 
 // Starts writing the mounted folders back to IndexedDB; a write still running is
-// followed by one more, so that the last save always lands.
+// followed by one more, so that the last save always lands. The first call also asks
+// the browser, once, to keep the storage persistent.
 void persistFiles();
+// The same write, without the request: for a page about to be hidden or frozen.
+void flushFiles();
 
 }  // namespace plat::web

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioDevice.hpp"
@@ -33,19 +35,14 @@ class AudioClipTest : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
-std::vector<std::uint8_t> wavOf(const plat::PcmData& pcm) {
-  const auto dataBytes = static_cast<std::uint32_t>(pcm.samples.size() * 2);
-  const auto rate = static_cast<std::uint32_t>(pcm.sampleRate);
-  const auto channels = static_cast<std::uint16_t>(pcm.channels);
-  std::vector<std::uint8_t> b;
-  auto u16 = [&](std::uint32_t v) { b.push_back(static_cast<std::uint8_t>(v)); b.push_back(static_cast<std::uint8_t>(v >> 8)); };
-  auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
-  auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-  tag("RIFF"); u32(36 + dataBytes); tag("WAVE");
-  tag("fmt "); u32(16); u16(1); u16(channels); u32(rate); u32(rate * channels * 2); u16(channels * 2u); u16(16);
-  tag("data"); u32(dataBytes);
-  for (std::int16_t s : pcm.samples) u16(static_cast<std::uint16_t>(s));
-  return b;
+// A sound the game ships, as the synthesizer encoded it.
+std::filesystem::path shippedSound(const char* name) {
+  return std::filesystem::path(AIRRACE_SOURCE_ASSETS) / "audio" / name;
+}
+
+std::vector<std::uint8_t> bytesOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST_F(AudioClipTest, KnowsItsNameFormatAndLength) {
@@ -63,12 +60,14 @@ TEST_F(AudioClipTest, KnowsItsNameFormatAndLength) {
   EXPECT_NE(made.clip->buffer(), 0u);
 }
 
-TEST_F(AudioClipTest, LoadsAWavFileNamedAfterIt) {
-  const auto path = writeFile("splash.wav", wavOf(audiotest::sine(300.0, 0.2, 22050)));
-  const auto made = plat::AudioClip::fromWavFile(device, path);
+TEST_F(AudioClipTest, LoadsAnOggVorbisFileNamedAfterIt) {
+  const auto made = plat::AudioClip::fromSoundFile(device, shippedSound("countdown.ogg"));
   ASSERT_TRUE(made.clip) << made.error;
-  EXPECT_EQ(made.clip->name(), "splash");
-  EXPECT_FLOAT_EQ(made.clip->lengthSeconds(), 0.2f);
+  EXPECT_EQ(made.clip->name(), "countdown");
+  EXPECT_EQ(made.clip->channels(), 1);
+  EXPECT_EQ(made.clip->sampleRate(), 22050);
+  EXPECT_GT(made.clip->lengthSeconds(), 0.05f);
+  EXPECT_LT(made.clip->lengthSeconds(), 0.6f);
 }
 
 TEST_F(AudioClipTest, RefusesBadSoundsAndFiles) {
@@ -85,14 +84,15 @@ TEST_F(AudioClipTest, RefusesBadSoundsAndFiles) {
     EXPECT_FALSE(made.error.empty());
   }
 
-  auto broken = wavOf(audiotest::sine(300.0, 0.1));
-  broken.resize(broken.size() / 2);
-  const auto fromBroken = plat::AudioClip::fromWavFile(device, writeFile("broken.wav", broken));
+  // Cut inside its headers: no sound can be read.
+  auto broken = bytesOf(shippedSound("click.ogg"));
+  broken.resize(200);
+  const auto fromBroken = plat::AudioClip::fromSoundFile(device, writeFile("broken.ogg", broken));
   EXPECT_FALSE(fromBroken.clip);
-  EXPECT_NE(fromBroken.error.find("broken.wav"), std::string::npos) << fromBroken.error;
+  EXPECT_NE(fromBroken.error.find("broken.ogg"), std::string::npos) << fromBroken.error;
 
-  EXPECT_FALSE(plat::AudioClip::fromWavFile(device, folder_ / "missing.wav").clip);
-  EXPECT_FALSE(plat::AudioClip::fromWavFile(device, folder_).clip);  // a folder
+  EXPECT_FALSE(plat::AudioClip::fromSoundFile(device, folder_ / "missing.ogg").clip);
+  EXPECT_FALSE(plat::AudioClip::fromSoundFile(device, folder_).clip);  // a folder
 }
 
 // Voices share clips; the sound's buffer goes when the last holder lets go, even

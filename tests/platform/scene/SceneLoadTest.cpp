@@ -210,11 +210,11 @@ TEST_F(SceneLoadTest, BadFilesFailWithThePlaceAndLeaveTheRunningSceneUntouched) 
       {"a negative limit", probeScene(R"("limit": -1)"), "A Probe.limit: expected a whole number from 0 to 100"},
       {"a limit past its most", probeScene(R"("limit": 101)"), "A Probe.limit: expected a whole number from 0 to 100"},
       {"a sound that is a folder", probeScene(R"("sound": "audio")"), "A Probe.sound"},
-      {"a sound that is missing", probeScene(R"("sound": "audio/none.wav")"), "A Probe.sound"},
-      {"a sound outside the assets", probeScene(R"("sound": "../outside.wav")"), "climbs out of the assets folder"},
+      {"a sound that is missing", probeScene(R"("sound": "audio/none.ogg")"), "A Probe.sound"},
+      {"a sound outside the assets", probeScene(R"("sound": "../outside.ogg")"), "climbs out of the assets folder"},
       {"a sound by an absolute path", probeScene(R"("sound": "/etc/hostname")"), "not a path below the assets folder"},
-      {"a sound that does not decode", probeScene(R"("sound": "audio/noise.wav")"), "A Probe.sound"},
-      {"a sound that is a FIFO", probeScene(R"("sound": "audio/pipe.wav")"), "not a regular file"},
+      {"a sound that does not decode", probeScene(R"("sound": "audio/noise.ogg")"), "A Probe.sound"},
+      {"a sound that is a FIFO", probeScene(R"("sound": "audio/pipe.ogg")"), "not a regular file"},
   };
   // What the cases above name: a prefab of a thousand values, prefabs that nest ten
   // objects each three times over, a folder, a file that is no sound, a FIFO.
@@ -224,8 +224,8 @@ TEST_F(SceneLoadTest, BadFilesFailWithThePlaceAndLeaveTheRunningSceneUntouched) 
   temp.write("prefabs/Deep2.json", nestedObjects(10, R"({"prefab": "Deep3", "name": "D3"})"));
   temp.write("prefabs/Deep3.json", nestedObjects(10, R"({"name": "End"})"));
   std::filesystem::create_directories(temp.path() / "audio");
-  temp.write("audio/noise.wav", "RIFF not really a sound");
-  ASSERT_EQ(::mkfifo((temp.path() / "audio" / "pipe.wav").c_str(), 0600), 0);
+  temp.write("audio/noise.ogg", "RIFF not really a sound");
+  ASSERT_EQ(::mkfifo((temp.path() / "audio" / "pipe.ogg").c_str(), 0600), 0);
   ASSERT_TRUE(engine.scenes().loadNow("Menu"));
   const std::size_t objects = engine.world().objectCount();
   for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "interface/Lettering.hpp"
+#include "interface/LogoPlane.hpp"
 #include "pilots/PilotArtist.hpp"
 #include "Picture.hpp"
 #include "raster/Stroke.hpp"
@@ -87,6 +88,8 @@ void drawLogo(Painter& p) {
 }
 
 }  // namespace
+
+void drawLogoPlane(Painter& p) { drawPlane(p); }
 
 Pictures logoPictures() { return {{"sprites/logo.png", 1024, 512, drawLogo}}; }
 

@@ -53,7 +53,13 @@ void drawBadge(Painter& p, float size, const PilotLook& look) {
 Pictures pilotPictures() {
   Pictures out;
   for (const PilotLook& look : pilotCast()) {
-    out.push_back({"sprites/Portrait_" + look.key + ".png", 256, 256, [look](Painter& p) { drawPortrait(p, look); }});
+    // Drawn on a 256 grid, stored at half that: a results slot shows it 48 units
+    // tall, under 80 pixels even on a phone's tallest screen, so more pixels were
+    // only download.
+    out.push_back({"sprites/Portrait_" + look.key + ".png", 128, 128, [look](Painter& p) {
+                     TransformScope half(p, Affine::scale(0.5f));
+                     drawPortrait(p, look);
+                   }});
     out.push_back({"sprites/ChampTable_" + look.key + "_0.png", 64, 64, [look](Painter& p) { drawBadge(p, 64, look); }});
     if (look.key == "PlayerM" || look.key == "PlayerF") {
       const std::string icon = look.key == "PlayerM" ? "sprites/male.png" : "sprites/female.png";

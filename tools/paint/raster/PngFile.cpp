@@ -1,10 +1,13 @@
 #include "raster/PngFile.hpp"
 
-#include <stb_image_write.h>
+#include <zlib.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string_view>
 #include <vector>
 
 namespace paint {
@@ -70,18 +73,109 @@ void extendEdgeColours(Straight& image) {
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); }
 
+void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void putChunk(std::vector<std::uint8_t>& out, std::string_view type, const std::vector<std::uint8_t>& body) {
+  putBigEndian(out, static_cast<std::uint32_t>(body.size()));
+  const std::size_t typeAt = out.size();
+  out.insert(out.end(), type.begin(), type.end());
+  out.insert(out.end(), body.begin(), body.end());
+  const auto crc = crc32(0, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
+  putBigEndian(out, static_cast<std::uint32_t>(crc));
+}
+
+int paeth(int left, int up, int upLeft) {
+  const int guess = left + up - upLeft;
+  const int toLeft = std::abs(guess - left);
+  const int toUp = std::abs(guess - up);
+  const int toUpLeft = std::abs(guess - upLeft);
+  if (toLeft <= toUp && toLeft <= toUpLeft) return left;
+  return toUp <= toUpLeft ? up : upLeft;
+}
+
+// Each row with the PNG filter that leaves the smallest differences (the usual
+// heuristic: it packs within a few percent of trying every filter).
+std::vector<std::uint8_t> filterRows(const std::vector<std::uint8_t>& pixels, int width, int height, int channels) {
+  const std::size_t stride = static_cast<std::size_t>(width * channels);
+  std::vector<std::uint8_t> out;
+  out.reserve((stride + 1) * static_cast<std::size_t>(height));
+  const std::vector<std::uint8_t> zeros(stride, 0);
+  std::vector<std::uint8_t> candidate(stride);
+  std::vector<std::uint8_t> best(stride);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = pixels.data() + static_cast<std::size_t>(y) * stride;
+    const std::uint8_t* up = y > 0 ? row - stride : zeros.data();
+    long bestCost = -1;
+    std::uint8_t bestFilter = 0;
+    for (std::uint8_t filter = 0; filter < 5; ++filter) {
+      long cost = 0;
+      for (std::size_t i = 0; i < stride; ++i) {
+        const int left = i >= static_cast<std::size_t>(channels) ? row[i - static_cast<std::size_t>(channels)] : 0;
+        const int upLeft = i >= static_cast<std::size_t>(channels) ? up[i - static_cast<std::size_t>(channels)] : 0;
+        int predicted = 0;
+        switch (filter) {
+          case 1: predicted = left; break;
+          case 2: predicted = up[i]; break;
+          case 3: predicted = (left + up[i]) / 2; break;
+          case 4: predicted = paeth(left, up[i], upLeft); break;
+          default: break;
+        }
+        candidate[i] = static_cast<std::uint8_t>(row[i] - predicted);
+        cost += std::abs(static_cast<int>(static_cast<std::int8_t>(candidate[i])));
+      }
+      if (bestCost < 0 || cost < bestCost) {
+        bestCost = cost;
+        bestFilter = filter;
+        best.swap(candidate);
+      }
+    }
+    out.push_back(bestFilter);
+    out.insert(out.end(), best.begin(), best.end());
+  }
+  return out;
+}
+
+// zlib at its strongest setting, on one buffer: the same bytes on every run.
+std::vector<std::uint8_t> deflate(const std::vector<std::uint8_t>& data) {
+  uLongf size = compressBound(static_cast<uLong>(data.size()));
+  std::vector<std::uint8_t> out(size);
+  if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK) return {};
+  out.resize(size);
+  return out;
+}
+
 }  // namespace
 
 bool writePng(const Canvas& canvas, const std::filesystem::path& file) {
   Straight image = unpremultiply(canvas);
   extendEdgeColours(image);
+  bool opaque = true;
+  for (const auto& p : image.pixels) opaque = opaque && toByte(p[3]) == 255;
+  // A picture without any see-through pixel is stored without its alpha channel.
+  const int channels = opaque ? 3 : 4;
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(image.pixels.size() * 4);
+  bytes.reserve(image.pixels.size() * static_cast<std::size_t>(channels));
   for (const auto& p : image.pixels) {
-    for (float channel : p) bytes.push_back(toByte(channel));
+    for (int c = 0; c < channels; ++c) bytes.push_back(toByte(p[static_cast<std::size_t>(c)]));
   }
-  stbi_write_png_compression_level = 32;
-  return stbi_write_png(file.c_str(), image.width, image.height, 4, bytes.data(), image.width * 4) != 0;
+  const std::vector<std::uint8_t> packed = deflate(filterRows(bytes, image.width, image.height, channels));
+  if (packed.empty()) return false;
+
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  putBigEndian(header, static_cast<std::uint32_t>(image.width));
+  putBigEndian(header, static_cast<std::uint32_t>(image.height));
+  // 8 bits a channel, truecolour (with alpha when there is any), default compression,
+  // filtering and no interlacing.
+  header.insert(header.end(), {8, static_cast<std::uint8_t>(opaque ? 2 : 6), 0, 0, 0});
+  putChunk(png, "IHDR", header);
+  putChunk(png, "IDAT", packed);
+  putChunk(png, "IEND", {});
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return static_cast<bool>(out);
 }
 
 }  // namespace paint

@@ -1,0 +1,11 @@
+# Cuts the fonts again into OUT and compares them byte for byte with those of the build.
+execute_process(COMMAND "${SUBSET}" "${OUT}" RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "tools/fonts/subset failed")
+endif()
+foreach(face DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${EXPECTED}/${face}" "${OUT}/${face}" RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${face} differs from the build's copy")
+  endif()
+endforeach()
