@@ -21,7 +21,11 @@
 
 #include "game/Game.hpp"
 #include "frontend/NewChampionship.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/core/World.hpp"
+#include "platform/engine/EngineOptions.hpp"
+#include "platform/render/components/RenderRegistry.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/render/Framebuffer.hpp"

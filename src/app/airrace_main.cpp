@@ -15,6 +15,7 @@
 #include "game/Game.hpp"
 #include "game/HeadlessRun.hpp"
 #include "platform/app/Application.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace {
 

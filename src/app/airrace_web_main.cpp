@@ -20,6 +20,8 @@
 #include "platform/web/MainLoop.hpp"
 #include "platform/web/PersistentStorage.hpp"
 #include "platform/window/AppLoop.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace {
 

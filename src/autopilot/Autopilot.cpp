@@ -5,7 +5,10 @@
 
 #include "autopilot/FlightModel.hpp"
 #include "autopilot/TapSpot.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/core/GameObject.hpp"
 #include "state/GameState.hpp"
 

@@ -1,6 +1,6 @@
 #include "autopilot/PassageTrace.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Collider.hpp"
 #include "state/GameState.hpp"

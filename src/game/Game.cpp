@@ -6,6 +6,8 @@
 #include "platform/render/Png.hpp"
 #include "platform/window/AppLoop.hpp"
 #include "state/GameState.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace game {
 

@@ -7,7 +7,8 @@
 #include "game/FrameObserver.hpp"
 #include "game/Game.hpp"
 #include "game/RaceTrace.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/SceneManager.hpp"
 
 namespace game {
 namespace {

@@ -4,7 +4,8 @@
 
 #include "platform/anim/Animation.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/ui/Text.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/components/SpriteRenderer.hpp"
 

@@ -2,7 +2,10 @@
 
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/ads/RewardedVideo.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/physics/RigidBody.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/audio/AudioSource.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/particles/ParticleSystem.hpp"

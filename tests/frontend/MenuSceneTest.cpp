@@ -16,6 +16,9 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
+#include "platform/core/World.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/ads/HouseAdSkipControl.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/ads/HouseAd.hpp"
+#include "platform/core/World.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"

@@ -1,6 +1,8 @@
 #include "platform/core/Behaviour.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/Scheduler.hpp"
+#include "platform/core/SequencePool.hpp"
 
 namespace plat {
 

@@ -1,7 +1,8 @@
 #include "platform/ui/KeyShortcut.hpp"
 
 #include "platform/app/Log.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/input/KeyNames.hpp"
 #include "platform/ui/Button.hpp"

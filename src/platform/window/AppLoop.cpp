@@ -5,7 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/app/Log.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/Framebuffer.hpp"
 
 namespace plat {

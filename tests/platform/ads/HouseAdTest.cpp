@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/ads/HouseAd.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/ads/RewardedVideo.hpp"
 #include "support/TestEngine.hpp"
 
 namespace {

@@ -3,6 +3,8 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Utf8.hpp"
 #include "UiTestWorld.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace {
 
