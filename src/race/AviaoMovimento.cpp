@@ -34,6 +34,8 @@ void AviaoMovimento::start() {
   auto* motor = gameObject().getComponent<plat::AudioSource>();
   s.AviaoMovimento.audioSrc = gameObject().weak(motor);
   rb = gameObject().getComponent<plat::RigidBody>();
+  botaoReiniciar_ = reiniciar != nullptr ? reiniciar->getComponent<plat::Button>() : nullptr;
+  botaoReiniciarPause_ = reiniciarPause != nullptr ? reiniciarPause->getComponent<plat::Button>() : nullptr;
   plat::GameObject* frente = engine().world().find("pFrente");
   s.AviaoMovimento.pF = frente != nullptr ? frente->weak(frente->getComponent<plat::ParticleSystem>())
                                           : plat::Weak<plat::ParticleSystem>{};
@@ -78,13 +80,13 @@ void AviaoMovimento::update() {
       rb->setUseGravity(false);
     }
   }
-  atualizarBotaoReiniciar(reiniciar);
-  atualizarBotaoReiniciar(reiniciarPause);
+  atualizarBotaoReiniciar(reiniciar, botaoReiniciar_);
+  atualizarBotaoReiniciar(reiniciarPause, botaoReiniciarPause_);
 }
 
-void AviaoMovimento::atualizarBotaoReiniciar(plat::GameObject* botao) {
-  if (botao == nullptr || !botao->activeInHierarchy()) return;
-  if (auto* b = botao->getComponent<plat::Button>()) b->setInteractable(engine().rewardedVideo().isReady("rewardedVideo"));
+void AviaoMovimento::atualizarBotaoReiniciar(plat::GameObject* botao, plat::Button* button) {
+  if (botao == nullptr || button == nullptr || !botao->activeInHierarchy()) return;
+  button->setInteractable(engine().rewardedVideo().isReady("rewardedVideo"));
 }
 
 void AviaoMovimento::Movimento() {

@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/ui/Utf8.hpp"
+#include "platform/text/Utf8.hpp"
 
 namespace plat {
 
