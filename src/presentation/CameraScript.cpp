@@ -10,6 +10,7 @@
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/ui/Text.hpp"
 #include "state/GameState.hpp"
+#include "state/Course.hpp"
 
 namespace presentation {
 
@@ -42,7 +43,7 @@ void CameraScript::start() {
 }
 
 plat::Sequence CameraScript::ComecarAnim() {
-  state::shared().AviaoMovimento.velocidade = 200.0f;
+  state::shared().AviaoMovimento.velocidade = state::course::kRunUpSpeed;
   co_await plat::waitSeconds(0.1);
   if (auto* a = gameObject().getComponent<plat::Animation>()) a->play();
   if (textoAnim != nullptr)
@@ -59,7 +60,7 @@ plat::Sequence CameraScript::TempoAnim() {
   });
   auto& s = state::shared();
   if (plat::ParticleSystem* trilha = s.AviaoMovimento.pF.get()) trilha->play();
-  s.AviaoMovimento.velocidade = 160.0f;
+  s.AviaoMovimento.velocidade = state::course::kRaceSpeed;
   s.CameraScript.comecarSom = true;
   acelerar = false;
 }
@@ -81,7 +82,7 @@ void CameraScript::update() {
   if (toque && !s.CameraScript.comecarSom && acelerar) {
     if (plat::AnimationState* camera = estado(&gameObject(), "CameraAnim")) camera->setSpeed(3.0f);
     if (plat::AnimationState* titulo = estado(textoAnim, "TextoRodadaAnim")) titulo->setSpeed(3.0f);
-    s.AviaoMovimento.velocidade = 560.0f;
+    s.AviaoMovimento.velocidade = state::course::kHurriedRunUpSpeed;
   }
   if (s.CameraScript.comecarSom)
     if (plat::AudioSource* motor = s.AviaoMovimento.audioSrc.get(); motor != nullptr && motor->currentVolume() < 1.0f)

@@ -12,12 +12,13 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "state/GameState.hpp"
+#include "state/Course.hpp"
 
 namespace race {
 
 namespace {
-constexpr float kPistaA = 250.0f;  // the lane at z = 250
-constexpr float kPistaB = 0.0f;    // the lane at z = 0
+constexpr float kPistaA = state::course::kLaneA;
+constexpr float kPistaB = state::course::kLaneB;
 }  // namespace
 
 void AviaoMovimento::start() {

@@ -15,6 +15,7 @@
 #include "race/AviaoMovimento.hpp"
 #include "race/PenaltyRules.hpp"
 #include "state/GameState.hpp"
+#include "state/Course.hpp"
 
 namespace race {
 
@@ -23,7 +24,7 @@ const glm::vec4 kVermelho{1.0f, 0.0f, 0.0f, 1.0f};
 
 bool manobra(const plat::GameObject* pai) {
   return pai != nullptr &&
-         (pai->compareTag("Circulo") || pai->compareTag("PilaoManobraLoop") || pai->compareTag("PilaoManobra8"));
+         (pai->compareTag(state::course::kRing) || pai->compareTag(state::course::kLoopGate) || pai->compareTag(state::course::kEightGate));
 }
 
 void avancarSegundo(std::int32_t& sec, std::int32_t& min) {
@@ -78,7 +79,7 @@ void AviaoMovimento::onTriggerExit(plat::Collider& other) {
     if (tempo != nullptr) tempo->setActive(true);
     if (tempoPen != nullptr) tempoPen->setActive(true);
     s.CameraScript.animCamera = true;
-    s.AviaoMovimento.velocidade = 160.0f;
+    s.AviaoMovimento.velocidade = state::course::kRaceSpeed;
     if (limiteInicio != nullptr) limiteInicio->setEnabled(true);
     if (auto* caixa = inicio->getComponent<plat::BoxCollider>()) caixa->setEnabled(false);
     if (s.AviaoMovimento.tutorialAviao) {
@@ -104,9 +105,9 @@ void AviaoMovimento::onTriggerExit(plat::Collider& other) {
     limitesDentro->setActive(false);
   }
 
-  const bool certo = v.compareTag("LocalCerto");
-  const bool errado = v.compareTag("LocalErrado");
-  const bool laneErrada = v.compareTag("LaneErrada");
+  const bool certo = v.compareTag(state::course::kRightSide);
+  const bool errado = v.compareTag(state::course::kWrongSide);
+  const bool laneErrada = v.compareTag(state::course::kWrongLane);
   if (certo || errado || laneErrada) {
     const GateVolumeKind kind =
         certo ? GateVolumeKind::Correct : (errado ? GateVolumeKind::WrongSide : GateVolumeKind::WrongLane);
@@ -127,7 +128,7 @@ void AviaoMovimento::onTriggerExit(plat::Collider& other) {
     s.AviaoMovimento.p = 0;
   }
 
-  if (v.compareTag("Finish")) {
+  if (v.compareTag(state::course::kFinish)) {
     s.CameraScript.animCamera = false;
     if (limiteFim != nullptr) limiteFim->setEnabled(false);
     fimDeCorrida();

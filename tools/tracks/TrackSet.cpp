@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Materials.hpp"
+#include "state/Course.hpp"
 
 namespace tracks {
 
@@ -46,7 +47,7 @@ Json startGate() {
 }
 
 Json finish(double x) {
-  Json children = Json::array({Json{{"name", "Linha"}, {"tag", "Finish"}, {"components", Json::array({lineVolume()})}}});
+  Json children = Json::array({Json{{"name", "Linha"}, {"tag", state::course::kFinish}, {"components", Json::array({lineVolume()})}}});
   addArch(children, "materials/finish.json");
   return {{"name", "Chegada"}, {"position", {x, 0, kCourseMiddle}}, {"children", children}};
 }
