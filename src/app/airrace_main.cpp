@@ -16,6 +16,7 @@
 #include "game/HeadlessRun.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/engine/EngineOptions.hpp"
+#include "platform/window/DisplayProbe.hpp"
 
 namespace {
 
@@ -110,6 +111,16 @@ int main(int argc, char** argv) {
   if (!screenshot.empty() && std::getenv("SDL_VIDEODRIVER") == nullptr && !hasDisplay())
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
+  if (!headless && screenshot.empty()) {
+    // Played on SDL's invisible fallback the game would only eat the machine, unseen.
+    const plat::DisplayProbe display = plat::DisplayProbe::run();
+    if (!display.reachable) {
+      std::cerr << "airrace: no display to play on (" << display.tried
+                << "); run it in a desktop session or under Xvfb (xvfb-run -a tools/run), choose a video driver in "
+                   "SDL_VIDEODRIVER, or use --headless or --screenshot FILE (see --help)\n";
+      return 1;
+    }
+  }
   game::Game g(options);
   // The results screen and the race need a championship, as the main menu starts one.
   if (scene != game::Game::kFirstScene && !championship) game::Game::startChampionshipAt(track);

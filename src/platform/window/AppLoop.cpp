@@ -7,14 +7,14 @@
 #include "platform/app/Log.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/Framebuffer.hpp"
+#include "platform/window/FramePacer.hpp"
 
 namespace plat {
 
 namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
 constexpr double kFirstFrame = 1.0 / 60.0;
-// Without vsync the desktop loop waits this long at least between frames.
-constexpr Uint32 kFrameMilliseconds = 16;
+constexpr int kBackgroundWaitMilliseconds = 250;
 }  // namespace
 
 std::unique_ptr<AppLoop> AppLoop::open(Engine& engine, const gfx::WindowSettings& settings, std::string& error) {
@@ -32,11 +32,13 @@ AppLoop::AppLoop(Engine& engine, std::optional<gfx::Window> window) : engine_(en
   extraSubsystems_ = SDL_InitSubSystem(kSubsystems) == 0;
   if (!extraSubsystems_) log::info(std::string("no game controllers: ") + SDL_GetError());
   events_ = std::make_unique<EventPump>(engine_, *window_);
+  fences_.emplace();
 }
 
 AppLoop::~AppLoop() {
   // GL objects before their context, the pump before SDL's subsystems.
   renderer_.reset();
+  fences_.reset();
   events_.reset();
   if (extraSubsystems_) SDL_QuitSubSystem(kSubsystems);
   window_.reset();
@@ -44,7 +46,15 @@ AppLoop::~AppLoop() {
 
 void AppLoop::advance(double seconds) { engine_.frame(seconds); }
 
-void AppLoop::draw() { renderer_->render(window_->drawableSize()); }
+void AppLoop::draw() {
+  fences_->waitForFreeSlot();
+  renderer_->render(window_->drawableSize());
+}
+
+void AppLoop::present() {
+  window_->swap();
+  fences_->frameSubmitted();
+}
 
 gfx::Image AppLoop::capture() const { return gfx::framebuffer::read(window_->drawableSize()); }
 
@@ -65,8 +75,13 @@ bool AppLoop::frame() {
 }
 
 void AppLoop::run() {
+  FramePacer pacer(window_->refreshRate(), window_->vsyncActive());
   while (frame()) {
-    if (!window_->vsyncActive()) SDL_Delay(kFrameMilliseconds);
+    // Nothing is drawn in the background: sleep until an event may bring the game back.
+    if (events_->inBackground())
+      SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+    else
+      pacer.afterSwap();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/FrameFences.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/window/Window.hpp"
@@ -32,13 +33,14 @@ class AppLoop {
   // background only events are taken: a phone allows no drawing there, and the game
   // stands still until it is back.
   bool frame();
-  // Until the window is closed.
+  // Until the window is closed, never faster than the display (FramePacer).
   void run();
 
   bool pumpEvents() { return events_->pump(); }
   void advance(double seconds);
+  // Waits first while the GPU still has FrameFences::kFramesInFlight frames queued.
   void draw();
-  void present() { window_->swap(); }
+  void present();
   // What the latest draw left in the window, before it is presented.
   gfx::Image capture() const;
 
@@ -56,6 +58,7 @@ class AppLoop {
   std::optional<gfx::Window> window_;
   std::unique_ptr<EventPump> events_;
   std::unique_ptr<SceneRenderer> renderer_;
+  std::optional<gfx::FrameFences> fences_;
   std::uint64_t lastTick_ = 0;
 };
 

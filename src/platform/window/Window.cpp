@@ -103,6 +103,12 @@ float Window::aspect() const {
   return drawableSize_.y > 0 ? static_cast<float>(drawableSize_.x) / static_cast<float>(drawableSize_.y) : 1.0f;
 }
 
+int Window::refreshRate() const {
+  SDL_DisplayMode mode{};
+  if (window_ == nullptr || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
 void Window::swap() {
   if (window_ != nullptr) SDL_GL_SwapWindow(window_);
 }

@@ -37,7 +37,10 @@ class Window {
   void handleEvent(const SDL_Event& event);
   glm::ivec2 drawableSize() const { return drawableSize_; }
   float aspect() const;
+  // SDL accepted a swap interval; whether swaps then wait is another matter (FramePacer).
   bool vsyncActive() const { return vsyncActive_; }
+  // The refresh rate of the display the window is on, 0 when it is not known.
+  int refreshRate() const;
   void swap();
 
   SDL_Window* sdlWindow() const { return window_; }
