@@ -11,7 +11,14 @@
 
 namespace game {
 
-Game::Game(plat::EngineOptions options) : engine_(std::move(options), makeComponentRegistry()) {}
+namespace {
+plat::EngineOptions withProduct(plat::EngineOptions options) {
+  options.product = {"Air Race", "Eight tracks, thirteen rivals, one champion.", "airrace"};
+  return options;
+}
+}  // namespace
+
+Game::Game(plat::EngineOptions options) : engine_(withProduct(std::move(options)), makeComponentRegistry()) {}
 
 bool Game::boot(const std::string& firstScene) { return engine_.scenes().loadNow(firstScene); }
 

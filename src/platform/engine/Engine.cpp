@@ -50,7 +50,7 @@ Engine::Engine(EngineOptions options, ComponentRegistry registry)
       scheduler_(std::make_unique<Scheduler>(time_)),
       input_(std::make_unique<Input>()),
       registry_(std::make_unique<ComponentRegistry>(std::move(registry))),
-      application_(std::make_unique<Application>(options.dataFolder)),
+      application_(std::make_unique<Application>(options.dataFolder, options.product)),
       random_(options.seed ? std::make_unique<Random>(*options.seed) : std::make_unique<Random>()),
       assets_(std::make_unique<AssetCache>(assetsFolderFor(options))),
       audio_(options.audioLoopback ? std::make_unique<AudioDevice>(*options.audioLoopback) : std::make_unique<AudioDevice>()),

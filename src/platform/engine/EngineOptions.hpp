@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/app/Product.hpp"
 #include "platform/audio/LoopbackFormat.hpp"
 
 namespace plat {
@@ -17,6 +18,8 @@ struct EngineOptions {
   std::optional<LoopbackFormat> audioLoopback;
   // Looked in for scene files the content does not have (test courses).
   std::filesystem::path extraScenesFolder;
+  // The product's words (the house ad's title, the data folder's name).
+  Product product;
 };
 
 }  // namespace plat
