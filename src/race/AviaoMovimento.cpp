@@ -126,28 +126,25 @@ void AviaoMovimento::MovLateral() {
   if (invertido && (mov == 1.0f || mov == -1.0f)) posNormal = !posNormal;
 }
 
+// Eases the aeroplane towards the lane poz, a step every 0.01 s. A swipe meanwhile
+// may have chosen the other lane (poZ): each step heads for the latest choice.
 plat::Sequence AviaoMovimento::MoverLateral3D(float poz) {
   rodando = true;
-  const float alvo = poz == kPistaB ? kPistaB : kPistaA;
-  poY = poY + (alvo - poY) * 0.15f;
-  glm::vec3 p = transform().position();
-  transform().setPosition({p.x, p.y, poY});
-  co_await plat::waitSeconds(0.01);
-  p = transform().position();
-  if (alvo == kPistaB) {
-    if (poY >= 10.0f) {
-      startSequence(MoverLateral3D(poZ), "MoverLateral3D");
-      co_return;
+  for (;;) {
+    const float alvo = poz == kPistaB ? kPistaB : kPistaA;
+    poY = poY + (alvo - poY) * 0.15f;
+    glm::vec3 p = transform().position();
+    transform().setPosition({p.x, p.y, poY});
+    co_await plat::waitSeconds(0.01);
+    const bool chegou = alvo == kPistaB ? poY < 10.0f : poY > 240.0f;
+    if (chegou) {
+      poY = alvo;
+      p = transform().position();
+      transform().setPosition({p.x, p.y, poY});
+      break;
     }
-    poY = kPistaB;
-  } else {
-    if (poY <= 240.0f) {
-      startSequence(MoverLateral3D(poZ), "MoverLateral3D");
-      co_return;
-    }
-    poY = kPistaA;
+    poz = poZ;
   }
-  transform().setPosition({p.x, p.y, poY});
   rodando = false;
 }
 
