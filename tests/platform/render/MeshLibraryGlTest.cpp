@@ -5,6 +5,7 @@
 
 #include "platform/app/Log.hpp"
 #include "platform/render/MeshLibrary.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -62,6 +63,30 @@ TEST_F(MeshLibraryTest, UnknownNamesDrawNothingAndAreReportedOnce) {
   EXPECT_EQ(std::count_if(capture.lines().begin(), capture.lines().end(),
                           [](const auto& l) { return l.error && l.text.find("teapot") != std::string::npos; }),
             1);
+}
+
+TEST_F(MeshLibraryTest, MeshFilesDrawAtTheirModelledSizeAndBrokenOrStrayOnesDrawNothingReportedOnce) {
+  testsupport::TempFolder folder;
+  folder.write("meshes/wedge.mesh",
+               "mesh 1\nvertices 3\n0 0 0 0 0 -1 0 0 255 255 255 255\n4 0 0 0 0 -1 1 0 255 255 255 255\n"
+               "0 2 0 0 0 -1 0 1 255 255 255 255\ntriangles 1\n0 2 1\n");
+  folder.write("meshes/cut.mesh", "mesh 1\nvertices 3\n0 0 0 0 0 -1 0 0 255 255 255 255\n");
+  plat::MeshLibrary library(folder.path());
+  const auto wedge = library.find("meshes/wedge.mesh", glm::vec3(2.0f));
+  ASSERT_NE(wedge.mesh, nullptr);
+  EXPECT_EQ(extent(*wedge.mesh), glm::vec3(4.0f, 2.0f, 0.0f));
+  EXPECT_EQ(wedge.scale, glm::vec3(2.0f)) << "scaled as the renderer asks";
+  EXPECT_EQ(library.find("meshes/wedge.mesh", glm::vec3(1.0f)).mesh, wedge.mesh) << "read once";
+
+  plat::log::Capture capture;
+  for (const char* broken : {"meshes/cut.mesh", "meshes/missing.mesh", "../meshes/wedge.mesh", "/elsewhere/stray.mesh"}) {
+    EXPECT_EQ(library.find(broken, glm::vec3(1.0f)).mesh, nullptr) << broken;
+    EXPECT_EQ(library.find(broken, glm::vec3(1.0f)).mesh, nullptr) << broken;
+    EXPECT_EQ(std::count_if(capture.lines().begin(), capture.lines().end(),
+                            [&](const auto& l) { return l.error && l.text.find(broken) != std::string::npos; }),
+              1)
+        << broken;
+  }
 }
 
 }  // namespace
