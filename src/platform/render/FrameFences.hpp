@@ -28,8 +28,9 @@ class FrameFences {
   void frameSubmitted();
 
  private:
-  std::array<GLsync, kFramesInFlight> fences_{};
-  std::size_t next_ = 0;
+  // Unused in the browser, which has no fences to wait on.
+  [[maybe_unused]] std::array<GLsync, kFramesInFlight> fences_{};
+  [[maybe_unused]] std::size_t next_ = 0;
 };
 
 }  // namespace plat::gfx
