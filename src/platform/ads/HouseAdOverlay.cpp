@@ -65,8 +65,10 @@ constexpr Layout kFill{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
 }  // namespace
 
-HouseAdOverlay::HouseAdOverlay(Engine& engine) : engine_(engine) {
-  World& world = engine.world();
+HouseAdOverlay::HouseAdOverlay(Engine& engine) : engine_(engine) {}
+
+void HouseAdOverlay::build() {
+  World& world = engine_.world();
   root_ = &world.createObject("House Ad Overlay");
   alive_ = root_->aliveToken();
   root_->setActive(false);
@@ -75,10 +77,10 @@ HouseAdOverlay::HouseAdOverlay(Engine& engine) : engine_(engine) {
 
   GameObject& panel = element(world, "Panel", *root_, kFill);
   image(panel, kBackdrop, true);
-  text(element(world, "Title", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {1100, 140}}), engine.application().product().name, 110,
+  text(element(world, "Title", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {1100, 140}}), engine_.application().product().name, 110,
        kAccent, true);
   text(element(world, "Tagline", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1100, 60}}),
-       engine.application().product().tagline, 36, kWhite, false);
+       engine_.application().product().tagline, 36, kWhite, false);
 
   Text& countdown = text(element(world, "Countdown", panel, {{0, 1}, {0, 1}, {0, 1}, {32, -24}, {260, 56}}), "", 34,
                          kWhite, true);
@@ -99,12 +101,16 @@ HouseAdOverlay::HouseAdOverlay(Engine& engine) : engine_(engine) {
 }
 
 HouseAdOverlay::~HouseAdOverlay() {
-  if (*alive_) engine_.world().destroy(*root_);
+  if (alive_ && *alive_) engine_.world().destroy(*root_);
 }
 
 void HouseAdOverlay::sync() {
-  if (!*alive_) return;
   const HouseAd& ad = engine_.houseAd();
+  if (!alive_) {
+    if (!ad.showing()) return;
+    build();
+  }
+  if (!*alive_) return;
   if (root_->activeSelf() != ad.showing()) root_->setActive(ad.showing());
   if (!ad.showing()) {
     shownSeconds_ = -1;

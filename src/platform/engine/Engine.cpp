@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/ads/HouseAd.hpp"
+#include "platform/ads/HouseAdOverlay.hpp"
 #include "platform/ads/RewardedVideo.hpp"
 #include "platform/anim/AnimationSystem.hpp"
 #include "platform/app/Application.hpp"
@@ -60,7 +61,8 @@ Engine::Engine(EngineOptions options, ComponentRegistry registry)
       houseAd_(std::make_unique<HouseAd>()),
       world_(std::make_unique<World>(*this)),
       scenes_(std::make_unique<SceneManager>(*world_, *registry_, *assets_, assets_->root(), options.extraScenesFolder)),
-      ui_(std::make_unique<UiSystem>(*registry_)) {}
+      ui_(std::make_unique<UiSystem>(*registry_)),
+      houseAdOverlay_(std::make_unique<HouseAdOverlay>(*this)) {}
 
 RewardedVideo& Engine::rewardedVideo() { return rewardedVideo_ ? *rewardedVideo_ : *houseAd_; }
 
@@ -92,6 +94,7 @@ void Engine::runStarts() {
 void Engine::frame(double realSeconds) {
   scenes_->poll();
   time_.beginFrame(realSeconds);
+  houseAdOverlay_->sync();
   input_->beginFrame(time_.unscaledDeltaTime());
   ui_->inputPhase(*input_, screenSize_);
 
@@ -115,6 +118,7 @@ void Engine::frame(double realSeconds) {
   scheduler_->resumeWaiting();
   eachLive(world_->behavioursWith(kLateUpdateHook), [](Behaviour& b) { b.lateUpdate(); });
   rewardedVideo().advance(time_.unscaledDeltaTime());
+  houseAdOverlay_->sync();
   animation_->evaluate(time_);
   audio_->update(realSeconds);
   world_->flushDestroyed();

@@ -32,11 +32,10 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
   result_.reset();
   error_.clear();
   const std::filesystem::path file = sceneFile(name);
-  const std::filesystem::path prefabs = root_ / "prefabs";
   SceneLoad* load = pending_.get();
-  auto work = [this, file, prefabs, load] {
+  auto work = [this, file, load] {
     try {
-      result_ = SceneFile::read(file, prefabs, *registry_, &load->progress_);
+      result_ = SceneFile::read(file, root_, *registry_, &load->progress_);
     } catch (const SceneError& e) {
       error_ = e.what();
     }
@@ -58,7 +57,7 @@ void SceneManager::finishPending(bool apply) {
     log::error("scene \"" + load->sceneName() + "\" not loaded: " + error_);
     load->failed_ = true;
   } else if (apply && result_) {
-    replaceWith(*result_, load->sceneName());
+    replaceWith(std::move(*result_), load->sceneName());
   }
   result_.reset();
   load->progress_ = 1.0f;
@@ -76,8 +75,7 @@ void SceneManager::waitForLoad() {
 bool SceneManager::loadNow(const std::string& name) {
   if (pending_) finishPending(false);
   try {
-    const SceneFile file = SceneFile::read(sceneFile(name), root_ / "prefabs", *registry_);
-    replaceWith(file, name);
+    replaceWith(SceneFile::read(sceneFile(name), root_, *registry_), name);
     return true;
   } catch (const SceneError& e) {
     log::error("scene \"" + name + "\" not loaded: " + e.what());
@@ -85,7 +83,8 @@ bool SceneManager::loadNow(const std::string& name) {
   }
 }
 
-void SceneManager::replaceWith(const SceneFile& file, const std::string& name) {
+void SceneManager::replaceWith(SceneFile&& file, const std::string& name) {
+  assets_->adoptMissing(std::move(file.assets));
   world_->destroySceneObjects();
   active_ = name;
   buildScene(file, *world_, *registry_, *assets_);

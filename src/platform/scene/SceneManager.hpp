@@ -17,9 +17,10 @@ class ComponentRegistry;
 class World;
 
 // Loads scenes by name from <assets>/scenes/NAME.json. A background load reads and
-// checks the file on a thread; the frame polls it once, at its start, and when it is
-// ready the new scene replaces every object not kept across loads. A file that
-// fails to load leaves the running scene untouched and logs why.
+// checks the file and loads the assets it names on a thread; the frame polls it once,
+// at its start, and when it is ready the new scene replaces every object not kept
+// across loads. A file that fails to load leaves the running scene untouched and
+// logs why.
 class SceneManager {
  public:
   // Scenes are read from <assetsRoot>/scenes, or from extraScenes for names that
@@ -53,7 +54,7 @@ class SceneManager {
 
  private:
   std::filesystem::path sceneFile(const std::string& name) const;
-  void replaceWith(const SceneFile& file, const std::string& name);
+  void replaceWith(SceneFile&& file, const std::string& name);
   void finishPending(bool apply);
 
   World* world_;
