@@ -4,7 +4,6 @@
 
 namespace plat::gfx {
 
-// A browser queues frames itself, and WebGL allows no waiting on a fence at all.
 #ifdef __EMSCRIPTEN__
 FrameFences::~FrameFences() = default;
 void FrameFences::waitForFreeSlot() {}
