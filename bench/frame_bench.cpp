@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/core/World.hpp"
 #include "platform/core/GameObject.hpp"
 #include "diagnostics/AllocationCounter.hpp"
 #include "support/BenchEngine.hpp"

@@ -13,7 +13,12 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "game/GameComponents.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/core/SequencePool.hpp"
+#include "platform/core/World.hpp"
+#include "platform/engine/EngineOptions.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "state/GameState.hpp"

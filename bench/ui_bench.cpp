@@ -12,7 +12,11 @@
 #include <string>
 
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/AxisControl.hpp"
 #include "platform/ui/Button.hpp"

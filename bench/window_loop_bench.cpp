@@ -24,6 +24,7 @@
 #include "platform/window/AppLoop.hpp"
 #include "platform/window/FramePacer.hpp"
 #include "state/GameState.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 // Mesa's drivers leak at exit; LeakSanitizer would fail every run of this program.
 extern "C" int __lsan_is_turned_off() { return 1; }

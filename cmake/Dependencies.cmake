@@ -25,6 +25,12 @@ find_library(STB_LIBRARY NAMES stb REQUIRED)
 if(AIRRACE_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)
 endif()
+# Playing needs no Google Benchmark (tools/setup --tests installs it): without it the
+# build simply has no benchmarks.
 if(AIRRACE_BUILD_BENCH)
-  find_package(benchmark CONFIG REQUIRED)
+  find_package(benchmark CONFIG QUIET)
+  if(NOT benchmark_FOUND)
+    message(STATUS "Google Benchmark not found: no benchmarks (tools/setup --tests installs it)")
+    set(AIRRACE_BUILD_BENCH OFF)
+  endif()
 endif()

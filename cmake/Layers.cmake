@@ -23,7 +23,7 @@ set(AIRRACE_USES_gates PUBLIC platform PRIVATE state)
 set(AIRRACE_USES_championship PUBLIC platform state PRIVATE save)
 set(AIRRACE_USES_frontend PUBLIC platform PRIVATE state save)
 set(AIRRACE_USES_presentation PUBLIC platform PRIVATE state)
-set(AIRRACE_USES_autopilot PUBLIC platform PRIVATE state)
+set(AIRRACE_USES_autopilot PUBLIC platform state)
 set(AIRRACE_USES_game PUBLIC platform autopilot PRIVATE state save race gates championship frontend presentation)
 
 # The library of a layer: airrace_NAME, from every .cpp under src/NAME.

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace bench {
 

@@ -18,6 +18,7 @@
 #include "game/HeadlessRun.hpp"
 #include "game/InputReplay.hpp"
 #include "platform/app/Application.hpp"
+#include "platform/engine/EngineOptions.hpp"
 #include "platform/window/DisplayProbe.hpp"
 
 namespace {

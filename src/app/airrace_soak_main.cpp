@@ -18,7 +18,9 @@
 #include "game/FrameObserver.hpp"
 #include "game/Game.hpp"
 #include "game/HeadlessRun.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/EngineOptions.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "diagnostics/AllocationCounter.hpp"
 
 namespace {

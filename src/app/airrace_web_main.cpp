@@ -23,6 +23,8 @@
 #include "platform/web/PageLifecycle.hpp"
 #include "platform/web/PersistentStorage.hpp"
 #include "platform/window/AppLoop.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/engine/EngineOptions.hpp"
 #include "state/GameState.hpp"
 
 namespace {

@@ -5,15 +5,19 @@
 
 #include "autopilot/FlightModel.hpp"
 #include "autopilot/TapSpot.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/core/GameObject.hpp"
 #include "state/GameState.hpp"
+#include "state/Course.hpp"
 
 namespace autopilot {
 
 namespace {
 
-constexpr float kLaneA = 250.0f;
+constexpr float kLaneA = state::course::kLaneA;
 // Wait this long after a swipe before judging whether the lane change took.
 constexpr int kFramesBetweenSwipes = 8;
 // Height and climb gains: degrees of climb per unit below the wanted height, and

@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "state/GameState.hpp"
 
 namespace autopilot {

@@ -5,18 +5,19 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/World.hpp"
+#include "state/Course.hpp"
 
 namespace autopilot {
 
 namespace {
 
-constexpr float kLaneA = 250.0f;
-constexpr float kLaneB = 0.0f;
+using state::course::kLaneA;
+using state::course::kLaneB;
 
 std::optional<GateKind> kindOfPylon(const plat::GameObject& o) {
-  if (o.compareTag("Pilao")) return GateKind::Plain;
-  if (o.compareTag("PilaoManobraLoop")) return GateKind::Loop;
-  if (o.compareTag("PilaoManobra8")) return GateKind::Eight;
+  if (o.compareTag(state::course::kPlainGate)) return GateKind::Plain;
+  if (o.compareTag(state::course::kLoopGate)) return GateKind::Loop;
+  if (o.compareTag(state::course::kEightGate)) return GateKind::Eight;
   return std::nullopt;
 }
 
@@ -32,7 +33,7 @@ std::optional<GateOnCourse> gateOf(const plat::GameObject& group) {
       gate.kind = *kind;
       gate.x = at.x;
       gate.laneZ = std::abs(at.z - kLaneA) < std::abs(at.z - kLaneB) ? kLaneA : kLaneB;
-    } else if (part->compareTag("Circulo")) {
+    } else if (part->compareTag(state::course::kRing)) {
       gate.ringHeights.push_back(at.y);
     }
   }
@@ -45,7 +46,7 @@ std::optional<GateOnCourse> gateOf(const plat::GameObject& group) {
 
 std::optional<Course> readCourse(const plat::World& world) {
   const plat::GameObject* start = world.find("Pylon Incio");
-  const plat::GameObject* finish = world.findWithTag("Finish");
+  const plat::GameObject* finish = world.findWithTag(state::course::kFinish);
   if (start == nullptr || finish == nullptr) return std::nullopt;
   Course course;
   course.startX = start->transform().position().x;

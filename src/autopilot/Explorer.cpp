@@ -5,10 +5,13 @@
 #include "autopilot/ProfileName.hpp"
 #include "autopilot/TapSpot.hpp"
 #include "platform/ads/HouseAd.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "state/GameState.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/scene/SceneManager.hpp"
 
 namespace autopilot {
 

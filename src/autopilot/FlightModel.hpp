@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/Course.hpp"
+
 namespace autopilot {
 
 // The aeroplane as its pilot knows it: it flies the race at 160 units a second and
@@ -7,7 +9,7 @@ namespace autopilot {
 // (1.7 degrees on each of the 50 physics steps of a second). The tightest circle it
 // can fly is therefore about 108 units across the radius; the autopilot keeps some
 // authority in hand for corrections.
-constexpr float kRaceSpeed = 160.0f;
+constexpr float kRaceSpeed = state::course::kRaceSpeed;
 constexpr float kFullPitchRate = 85.0f;  // degrees per second
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kTightestRadius = kRaceSpeed / (kFullPitchRate / kDegreesPerRadian);

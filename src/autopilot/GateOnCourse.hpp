@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "state/Course.hpp"
 
 namespace autopilot {
 
@@ -13,7 +14,7 @@ struct GateOnCourse {
   std::string name;
   GateKind kind = GateKind::Plain;
   float x = 0.0f;
-  float laneZ = 250.0f;
+  float laneZ = state::course::kLaneA;
   std::vector<float> ringHeights;  // lowest first
 };
 

@@ -1,7 +1,9 @@
 #include "autopilot/MenuPresses.hpp"
 
 #include "autopilot/TapSpot.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/InputField.hpp"
 

@@ -1,16 +1,17 @@
 #include "autopilot/PassageTrace.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Collider.hpp"
 #include "state/GameState.hpp"
+#include "state/Course.hpp"
 
 namespace autopilot {
 
 std::vector<PassageTrace::Passage> PassageTrace::gatePassages() const {
   std::vector<Passage> gates;
   for (const Passage& p : passages_)
-    if (p.tag == "LocalCerto" || p.tag == "LocalErrado" || p.tag == "LaneErrada") gates.push_back(p);
+    if (p.tag == state::course::kRightSide || p.tag == state::course::kWrongSide || p.tag == state::course::kWrongLane) gates.push_back(p);
   return gates;
 }
 

@@ -3,7 +3,10 @@
 #include <optional>
 
 #include "autopilot/TapSpot.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/ads/HouseAd.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace autopilot {

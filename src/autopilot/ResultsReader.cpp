@@ -4,7 +4,8 @@
 
 #include <optional>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/World.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprite.hpp"

@@ -1,6 +1,7 @@
 #include "autopilot/TapSpot.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/RectTransform.hpp"
 

@@ -1,7 +1,7 @@
 #include "frontend/PauseScript.hpp"
 
 #include "platform/audio/AudioSource.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "state/GameState.hpp"

@@ -1,6 +1,7 @@
 #include "frontend/TelaLoadScript.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Slider.hpp"
 #include "state/GameState.hpp"

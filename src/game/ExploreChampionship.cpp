@@ -11,6 +11,9 @@
 #include "save/SaveFile.hpp"
 #include "game/Game.hpp"
 #include "state/GameState.hpp"
+#include "platform/app/Application.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace game {
 

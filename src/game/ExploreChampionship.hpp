@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace game {
 

@@ -7,15 +7,22 @@
 #include "platform/render/Png.hpp"
 #include "platform/window/AppLoop.hpp"
 #include "state/GameState.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace game {
 
 namespace {
+plat::EngineOptions withProduct(plat::EngineOptions options) {
+  options.product = {"Air Race", "Eight tracks, thirteen rivals, one champion.", "airrace"};
+  return options;
+}
+
 // The main menu's backdrop on average, so that the menu follows the first frame gently.
 constexpr glm::vec4 kFirstFrameColour{0.345f, 0.604f, 0.843f, 1.0f};
 }  // namespace
 
-Game::Game(plat::EngineOptions options) : engine_(std::move(options), makeComponentRegistry()) {}
+Game::Game(plat::EngineOptions options) : engine_(withProduct(std::move(options)), makeComponentRegistry()) {}
 
 bool Game::boot(const std::string& firstScene) { return engine_.scenes().loadNow(firstScene); }
 

@@ -8,8 +8,10 @@
 #include "game/Game.hpp"
 #include "game/InputReplay.hpp"
 #include "game/RaceTrace.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "save/SaveFile.hpp"
+#include "platform/app/Application.hpp"
 
 namespace game {
 namespace {

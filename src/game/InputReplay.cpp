@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/input/KeyNames.hpp"
+#include "platform/input/Input.hpp"
 
 namespace game {
 

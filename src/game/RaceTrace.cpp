@@ -4,7 +4,9 @@
 
 #include "game/TraceWatch.hpp"
 #include "gates/PylonTeste.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Collider.hpp"
 #include "race/AviaoMovimento.hpp"

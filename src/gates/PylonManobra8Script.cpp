@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "state/GameState.hpp"
+#include "state/Course.hpp"
 
 namespace gates {
 
@@ -16,13 +17,13 @@ constexpr double kEsperaAnel = 0.2;   // real seconds
 PylonTeste* PylonManobra8Script::grupo() const { return gameObject().getComponentInParent<PylonTeste>(); }
 
 void PylonManobra8Script::onTriggerExit(plat::Collider& other) {
-  if (!other.gameObject().compareTag("Player")) return;
+  if (!other.gameObject().compareTag(state::course::kPlayer)) return;
   auto& s = state::shared();
   PylonTeste* g = grupo();
   if (g == nullptr) return;
   plat::GameObject* pai = gameObject().parent();
 
-  if (gameObject().compareTag("LocalCerto")) {
+  if (gameObject().compareTag(state::course::kRightSide)) {
     if (pai == circuloBaixo) {
       if (!rodando) startSequence(DesativarCollider(true));
     } else if (pai == circuloAlto) {
@@ -36,7 +37,7 @@ void PylonManobra8Script::onTriggerExit(plat::Collider& other) {
     } else {
       startSequence(ErrouManobra());
     }
-  } else if (gameObject().compareTag("LocalErrado") || gameObject().compareTag("LaneErrada")) {
+  } else if (gameObject().compareTag(state::course::kWrongSide) || gameObject().compareTag(state::course::kWrongLane)) {
     if (pai != circuloAlto && pai != circuloBaixo && !s.PylonManobra8Script.jaPassou) s.AviaoMovimento.p += 1;
     s.PylonManobra8Script.jaPassou = false;
     s.PylonManobra8Script.passouEmbaixo = false;

@@ -5,26 +5,27 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "state/GameState.hpp"
+#include "state/Course.hpp"
 
 namespace gates {
 
 namespace {
 constexpr double kEspera = 0.2;  // real seconds: the switching goes on while paused
 
-bool tagged(const plat::GameObject* o, const char* tag) { return o != nullptr && o->compareTag(tag); }
+bool tagged(const plat::GameObject* o, std::string_view tag) { return o != nullptr && o->compareTag(tag); }
 }  // namespace
 
 PylonTeste* PylonScript::grupo() const { return gameObject().getComponentInParent<PylonTeste>(); }
 
 void PylonScript::onTriggerExit(plat::Collider& other) {
-  if (!other.gameObject().compareTag("Player")) return;
+  if (!other.gameObject().compareTag(state::course::kPlayer)) return;
   auto& s = state::shared();
   PylonTeste* g = grupo();
   if (g == nullptr) return;  // a volume outside any gate group: content error, nothing to judge
   plat::GameObject* pai = gameObject().parent();
 
-  if (gameObject().compareTag("LocalCerto")) {
-    if (tagged(pai, "PilaoManobraLoop")) {
+  if (gameObject().compareTag(state::course::kRightSide)) {
+    if (tagged(pai, state::course::kLoopGate)) {
       if (s.PylonScript.passou) {
         s.PylonManobra8Script.passouEmbaixo = false;
         s.PylonScript.passou = false;
@@ -34,18 +35,18 @@ void PylonScript::onTriggerExit(plat::Collider& other) {
       } else {
         startSequence(ErrouManobra());
       }
-    } else if (tagged(pai, "Circulo")) {
+    } else if (tagged(pai, state::course::kRing)) {
       if (!rodando) startSequence(DesativarCollider());
     } else {
       s.PylonScript.passou = false;
       g->FecharGrupo();
     }
-  } else if (gameObject().compareTag("LocalErrado") || gameObject().compareTag("LaneErrada")) {
-    if (tagged(pai, "Circulo")) {
+  } else if (gameObject().compareTag(state::course::kWrongSide) || gameObject().compareTag(state::course::kWrongLane)) {
+    if (tagged(pai, state::course::kRing)) {
       s.PylonManobra8Script.passouEmbaixo = false;
       g->teste = false;
       g->FecharEEscurecerGrupo();
-    } else if (tagged(pai, "PilaoManobraLoop")) {
+    } else if (tagged(pai, state::course::kLoopGate)) {
       s.PylonManobra8Script.passouEmbaixo = false;
       g->teste = false;
       s.AviaoMovimento.p += 1;
@@ -67,7 +68,7 @@ plat::Sequence PylonScript::ErrouManobra() {
   g->teste = true;
   for (plat::BoxCollider* w : g->boxcollider) {
     plat::GameObject* pai = w->gameObject().parent();
-    if (tagged(pai, "Circulo")) {
+    if (tagged(pai, state::course::kRing)) {
       PylonTeste::Brilho(pai, PylonTeste::kAceso);
       PylonTeste::Ligar(*w, true);
     } else {
@@ -83,7 +84,7 @@ plat::Sequence PylonScript::DesativarCollider() {
   if (PylonTeste* g = grupo()) {
     for (plat::BoxCollider* w : g->boxcollider) {
       plat::GameObject* pai = w->gameObject().parent();
-      if (tagged(pai, "Circulo")) {
+      if (tagged(pai, state::course::kRing)) {
         PylonTeste::Brilho(pai, PylonTeste::kApagado);
         PylonTeste::Ligar(*w, false);
       } else {

@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/components/MeshRenderer.hpp"
 #include "state/GameState.hpp"
+#include "state/Course.hpp"
 
 namespace gates {
 
@@ -12,7 +13,7 @@ void PylonTeste::start() {
   gameObject().getComponentsInChildren<plat::BoxCollider>(boxcollider);
   for (plat::BoxCollider* v : boxcollider) {
     plat::GameObject* parent = v->gameObject().parent();
-    if (parent != nullptr && parent->compareTag("Circulo")) Ligar(*v, false);
+    if (parent != nullptr && parent->compareTag(state::course::kRing)) Ligar(*v, false);
   }
 }
 

@@ -4,11 +4,13 @@
 
 #include "platform/anim/Animation.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/ui/Text.hpp"
 #include "state/GameState.hpp"
+#include "state/Course.hpp"
 
 namespace presentation {
 
@@ -41,7 +43,7 @@ void CameraScript::start() {
 }
 
 plat::Sequence CameraScript::ComecarAnim() {
-  state::shared().AviaoMovimento.velocidade = 200.0f;
+  state::shared().AviaoMovimento.velocidade = state::course::kRunUpSpeed;
   co_await plat::waitSeconds(0.1);
   if (auto* a = gameObject().getComponent<plat::Animation>()) a->play();
   if (textoAnim != nullptr)
@@ -58,7 +60,7 @@ plat::Sequence CameraScript::TempoAnim() {
   });
   auto& s = state::shared();
   if (plat::ParticleSystem* trilha = s.AviaoMovimento.pF.get()) trilha->play();
-  s.AviaoMovimento.velocidade = 160.0f;
+  s.AviaoMovimento.velocidade = state::course::kRaceSpeed;
   s.CameraScript.comecarSom = true;
   acelerar = false;
 }
@@ -80,7 +82,7 @@ void CameraScript::update() {
   if (toque && !s.CameraScript.comecarSom && acelerar) {
     if (plat::AnimationState* camera = estado(&gameObject(), "CameraAnim")) camera->setSpeed(3.0f);
     if (plat::AnimationState* titulo = estado(textoAnim, "TextoRodadaAnim")) titulo->setSpeed(3.0f);
-    s.AviaoMovimento.velocidade = 560.0f;
+    s.AviaoMovimento.velocidade = state::course::kHurriedRunUpSpeed;
   }
   if (s.CameraScript.comecarSom)
     if (plat::AudioSource* motor = s.AviaoMovimento.audioSrc.get(); motor != nullptr && motor->currentVolume() < 1.0f)

@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace presentation {

@@ -2,21 +2,22 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/components/SpriteRenderer.hpp"
 
 namespace presentation {
 
 void MovimentoAgua::start() {
-  if (auto* s = gameObject().getComponent<plat::SpriteRenderer>()) {
-    savedOffset = s->drawnSize();
+  sprite_ = gameObject().getComponent<plat::SpriteRenderer>();
+  if (sprite_ != nullptr) {
+    savedOffset = sprite_->drawnSize();
     saved_ = true;
   }
 }
 
 void MovimentoAgua::update() {
-  auto* sprite = gameObject().getComponent<plat::SpriteRenderer>();
+  plat::SpriteRenderer* sprite = sprite_;
   if (sprite == nullptr || !saved_) return;
   const double u = engine().time().timeAsDouble() * scrollSpeed;
   const double r = u - 2.0 * std::floor(u / 2.0);
@@ -26,6 +27,7 @@ void MovimentoAgua::update() {
 
 void MovimentoAgua::onDisable() {
   if (!saved_) return;
+  // Looked up again: when the object goes, its sprite may already have gone.
   if (auto* sprite = gameObject().getComponent<plat::SpriteRenderer>()) sprite->setDrawnSize(savedOffset);
 }
 

@@ -4,6 +4,10 @@
 
 #include "platform/core/Behaviour.hpp"
 
+namespace plat {
+class SpriteRenderer;
+}
+
 namespace presentation {
 
 // Makes the water sprite's drawn height swing between its starting height and one
@@ -19,6 +23,7 @@ class MovimentoAgua : public plat::Behaviour {
  private:
   glm::vec2 savedOffset{0.0f};
   bool saved_ = false;
+  plat::SpriteRenderer* sprite_ = nullptr;  // found in start
 };
 
 }  // namespace presentation

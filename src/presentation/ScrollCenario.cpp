@@ -2,28 +2,26 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/components/MeshRenderer.hpp"
 
 namespace presentation {
 
 namespace {
-plat::Material* shared(const plat::GameObject& o) {
-  auto* r = o.getComponent<plat::MeshRenderer>();
-  return r != nullptr ? r->sharedMaterial : nullptr;
-}
+plat::Material* shared(const plat::MeshRenderer* r) { return r != nullptr ? r->sharedMaterial : nullptr; }
 }  // namespace
 
 void ScrollCenario::start() {
-  if (plat::Material* m = shared(gameObject())) {
+  renderer_ = gameObject().getComponent<plat::MeshRenderer>();
+  if (plat::Material* m = shared(renderer_)) {
     savedOffset = m->textureOffset(plat::Material::kMainTex);
     saved_ = true;
   }
 }
 
 void ScrollCenario::update() {
-  plat::Material* m = shared(gameObject());
+  plat::Material* m = shared(renderer_);
   if (m == nullptr || !saved_) return;
   const double u = engine().time().timeAsDouble() * scrollSpeed;
   m->setTextureOffset(plat::Material::kMainTex, {static_cast<float>(u - std::floor(u)), savedOffset.y});
@@ -31,7 +29,7 @@ void ScrollCenario::update() {
 
 void ScrollCenario::onDisable() {
   if (!saved_) return;
-  if (plat::Material* m = shared(gameObject())) m->setTextureOffset(plat::Material::kMainTex, savedOffset);
+  if (plat::Material* m = shared(renderer_)) m->setTextureOffset(plat::Material::kMainTex, savedOffset);
 }
 
 }  // namespace presentation

@@ -4,6 +4,10 @@
 
 #include "platform/core/Behaviour.hpp"
 
+namespace plat {
+class MeshRenderer;
+}
+
 namespace presentation {
 
 // Slides the shared scenery material's main texture sideways, scrollSpeed texture
@@ -20,6 +24,7 @@ class ScrollCenario : public plat::Behaviour {
  private:
   glm::vec2 savedOffset{0.0f};
   bool saved_ = false;
+  plat::MeshRenderer* renderer_ = nullptr;  // found in start
 };
 
 }  // namespace presentation

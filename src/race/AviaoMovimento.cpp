@@ -2,19 +2,23 @@
 
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/ads/RewardedVideo.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "state/GameState.hpp"
+#include "state/Course.hpp"
 
 namespace race {
 
 namespace {
-constexpr float kPistaA = 250.0f;  // the lane at z = 250
-constexpr float kPistaB = 0.0f;    // the lane at z = 0
+constexpr float kPistaA = state::course::kLaneA;
+constexpr float kPistaB = state::course::kLaneB;
 }  // namespace
 
 void AviaoMovimento::start() {
@@ -31,6 +35,8 @@ void AviaoMovimento::start() {
   auto* motor = gameObject().getComponent<plat::AudioSource>();
   s.AviaoMovimento.audioSrc = gameObject().weak(motor);
   rb = gameObject().getComponent<plat::RigidBody>();
+  botaoReiniciar_ = reiniciar != nullptr ? reiniciar->getComponent<plat::Button>() : nullptr;
+  botaoReiniciarPause_ = reiniciarPause != nullptr ? reiniciarPause->getComponent<plat::Button>() : nullptr;
   plat::GameObject* frente = engine().world().find("pFrente");
   s.AviaoMovimento.pF = frente != nullptr ? frente->weak(frente->getComponent<plat::ParticleSystem>())
                                           : plat::Weak<plat::ParticleSystem>{};
@@ -75,13 +81,13 @@ void AviaoMovimento::update() {
       rb->setUseGravity(false);
     }
   }
-  atualizarBotaoReiniciar(reiniciar);
-  atualizarBotaoReiniciar(reiniciarPause);
+  atualizarBotaoReiniciar(reiniciar, botaoReiniciar_);
+  atualizarBotaoReiniciar(reiniciarPause, botaoReiniciarPause_);
 }
 
-void AviaoMovimento::atualizarBotaoReiniciar(plat::GameObject* botao) {
-  if (botao == nullptr || !botao->activeInHierarchy()) return;
-  if (auto* b = botao->getComponent<plat::Button>()) b->setInteractable(engine().rewardedVideo().isReady("rewardedVideo"));
+void AviaoMovimento::atualizarBotaoReiniciar(plat::GameObject* botao, plat::Button* button) {
+  if (botao == nullptr || button == nullptr || !botao->activeInHierarchy()) return;
+  button->setInteractable(engine().rewardedVideo().isReady("rewardedVideo"));
 }
 
 void AviaoMovimento::Movimento() {
@@ -120,28 +126,25 @@ void AviaoMovimento::MovLateral() {
   if (invertido && (mov == 1.0f || mov == -1.0f)) posNormal = !posNormal;
 }
 
+// Eases the aeroplane towards the lane poz, a step every 0.01 s. A swipe meanwhile
+// may have chosen the other lane (poZ): each step heads for the latest choice.
 plat::Sequence AviaoMovimento::MoverLateral3D(float poz) {
   rodando = true;
-  const float alvo = poz == kPistaB ? kPistaB : kPistaA;
-  poY = poY + (alvo - poY) * 0.15f;
-  glm::vec3 p = transform().position();
-  transform().setPosition({p.x, p.y, poY});
-  co_await plat::waitSeconds(0.01);
-  p = transform().position();
-  if (alvo == kPistaB) {
-    if (poY >= 10.0f) {
-      startSequence(MoverLateral3D(poZ), "MoverLateral3D");
-      co_return;
+  for (;;) {
+    const float alvo = poz == kPistaB ? kPistaB : kPistaA;
+    poY = poY + (alvo - poY) * 0.15f;
+    glm::vec3 p = transform().position();
+    transform().setPosition({p.x, p.y, poY});
+    co_await plat::waitSeconds(0.01);
+    const bool chegou = alvo == kPistaB ? poY < 10.0f : poY > 240.0f;
+    if (chegou) {
+      poY = alvo;
+      p = transform().position();
+      transform().setPosition({p.x, p.y, poY});
+      break;
     }
-    poY = kPistaB;
-  } else {
-    if (poY <= 240.0f) {
-      startSequence(MoverLateral3D(poZ), "MoverLateral3D");
-      co_return;
-    }
-    poY = kPistaA;
+    poz = poZ;
   }
-  transform().setPosition({p.x, p.y, poY});
   rodando = false;
 }
 

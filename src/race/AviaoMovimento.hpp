@@ -9,6 +9,7 @@ namespace plat {
 class Animator;
 class AudioSource;
 class BoxCollider;
+class Button;
 class GameObject;
 class ParticleSystem;
 class RigidBody;
@@ -108,13 +109,16 @@ class AviaoMovimento : public plat::Behaviour {
   plat::Sequence VelFim();
 
  private:
+  // The retry buttons of reiniciar and reiniciarPause, found in start.
+  plat::Button* botaoReiniciar_ = nullptr;
+  plat::Button* botaoReiniciarPause_ = nullptr;
   void tiqueFinal();
   void naoTerminou();
   void fimDeCorrida();
   void esperarTutorial();
   void mostrarPainelFinal();
   void textoRelogio(plat::Text* texto, const char* antes, const char* depois);
-  void atualizarBotaoReiniciar(plat::GameObject* botao);
+  void atualizarBotaoReiniciar(plat::GameObject* botao, plat::Button* button);
   void pedirCena(const char* cena);
 };
 

@@ -1,7 +1,7 @@
 // Continue hands the run's total time to the championship; retry flies the same
 // race again once a rewarded video has been watched to its end.
 #include "platform/ads/RewardedVideo.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Text.hpp"
 #include "race/AviaoMovimento.hpp"

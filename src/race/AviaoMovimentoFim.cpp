@@ -3,7 +3,8 @@
 #include <string>
 
 #include "platform/app/Format.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/World.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/ui/Text.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/audio/AudioSource.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/particles/ParticleSystem.hpp"
@@ -15,6 +15,7 @@
 #include "race/AviaoMovimento.hpp"
 #include "race/PenaltyRules.hpp"
 #include "state/GameState.hpp"
+#include "state/Course.hpp"
 
 namespace race {
 
@@ -24,7 +25,7 @@ const glm::vec4 kVermelho{1.0f, 0.5f, 0.45f, 1.0f};
 
 bool manobra(const plat::GameObject* pai) {
   return pai != nullptr &&
-         (pai->compareTag("Circulo") || pai->compareTag("PilaoManobraLoop") || pai->compareTag("PilaoManobra8"));
+         (pai->compareTag(state::course::kRing) || pai->compareTag(state::course::kLoopGate) || pai->compareTag(state::course::kEightGate));
 }
 
 void avancarSegundo(std::int32_t& sec, std::int32_t& min) {
@@ -90,7 +91,7 @@ void AviaoMovimento::onTriggerExit(plat::Collider& other) {
     if (tempo != nullptr) tempo->setActive(true);
     if (tempoPen != nullptr) tempoPen->setActive(true);
     s.CameraScript.animCamera = true;
-    s.AviaoMovimento.velocidade = 160.0f;
+    s.AviaoMovimento.velocidade = state::course::kRaceSpeed;
     if (limiteInicio != nullptr) limiteInicio->setEnabled(true);
     if (auto* caixa = inicio->getComponent<plat::BoxCollider>()) caixa->setEnabled(false);
     if (s.AviaoMovimento.tutorialAviao) {
@@ -117,9 +118,9 @@ void AviaoMovimento::onTriggerExit(plat::Collider& other) {
     limitesDentro->setActive(false);
   }
 
-  const bool certo = v.compareTag("LocalCerto");
-  const bool errado = v.compareTag("LocalErrado");
-  const bool laneErrada = v.compareTag("LaneErrada");
+  const bool certo = v.compareTag(state::course::kRightSide);
+  const bool errado = v.compareTag(state::course::kWrongSide);
+  const bool laneErrada = v.compareTag(state::course::kWrongLane);
   if (certo || errado || laneErrada) {
     const GateVolumeKind kind =
         certo ? GateVolumeKind::Correct : (errado ? GateVolumeKind::WrongSide : GateVolumeKind::WrongLane);
@@ -140,7 +141,7 @@ void AviaoMovimento::onTriggerExit(plat::Collider& other) {
     s.AviaoMovimento.p = 0;
   }
 
-  if (v.compareTag("Finish")) {
+  if (v.compareTag(state::course::kFinish)) {
     s.CameraScript.animCamera = false;
     if (limiteFim != nullptr) limiteFim->setEnabled(false);
     fimDeCorrida();

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/input/Input.hpp"
 #include "state/GameState.hpp"
 
 namespace race {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/save/MessageText.hpp"
-#include "platform/ui/Utf8.hpp"
+#include "platform/text/Utf8.hpp"
 #include "state/NomesPilotos.hpp"
 
 namespace save {

@@ -8,6 +8,7 @@
 #include "platform/core/Weak.hpp"
 #include "state/Pilotos.hpp"
 #include "state/Text.hpp"
+#include "state/Course.hpp"
 
 namespace plat {
 class AudioSource;
@@ -24,7 +25,7 @@ struct GameState {
   struct AviaoMovimentoFields {
     float mov = 0.0f;
     float angleX = 0.0f;
-    float velocidade = 200.0f;
+    float velocidade = course::kRunUpSpeed;
     std::int32_t ponto = 0;
     bool penalidade1 = false;
     bool penalidade2 = false;

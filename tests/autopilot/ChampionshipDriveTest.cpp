@@ -9,6 +9,7 @@
 #include "autopilot/ChampionshipPlay.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/core/World.hpp"
 
 namespace autopilottest {
 namespace {

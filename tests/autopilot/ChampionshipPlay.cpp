@@ -7,6 +7,9 @@
 #include "save/SaveFile.hpp"
 #include "save/SaveFixtures.hpp"
 #include "game/GameComponents.hpp"
+#include "platform/app/Application.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace autopilottest {
 

@@ -10,7 +10,8 @@
 
 #include "autopilot/ChampionshipDriver.hpp"
 #include "save/Data.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "state/GameState.hpp"
 #include "support/TempFolder.hpp"
 

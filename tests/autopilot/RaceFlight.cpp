@@ -3,6 +3,10 @@
 #include <stdexcept>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace autopilottest {
 

@@ -8,7 +8,8 @@
 #include "autopilot/Autopilot.hpp"
 #include "autopilot/PassageTrace.hpp"
 #include "game/GameComponents.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
 #include "state/GameState.hpp"
 #include "support/TempFolder.hpp"
 

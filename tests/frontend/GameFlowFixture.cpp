@@ -12,6 +12,13 @@
 #include "platform/ui/CanvasTree.hpp"
 #include "platform/ui/InputField.hpp"
 #include "state/PedidoDeCena.hpp"
+#include "platform/ads/RewardedVideo.hpp"
+#include "platform/app/Application.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace flowtest {
 

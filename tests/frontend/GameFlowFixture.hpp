@@ -9,7 +9,7 @@
 
 #include "save/Data.hpp"
 #include "support/FakeRewardedVideo.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "state/GameState.hpp"
 #include "support/TempFolder.hpp"

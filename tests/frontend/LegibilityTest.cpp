@@ -10,12 +10,16 @@
 #include "autopilot/Autopilot.hpp"
 #include "frontend/NewChampionship.hpp"
 #include "game/GameComponents.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "state/GameState.hpp"
 #include "support/Contrast.hpp"
 #include "support/TempFolder.hpp"
+#include "platform/core/World.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace flowtest {
 namespace {

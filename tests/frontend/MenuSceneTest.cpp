@@ -13,11 +13,14 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasTree.hpp"
 #include "platform/ui/InputField.hpp"
-#include "platform/ui/Utf8.hpp"
+#include "platform/text/Utf8.hpp"
 #include "save/SaveRules.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
+#include "platform/core/World.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // unfreezes it and the engine fades back in.
 #include "platform/audio/AudioSource.hpp"
 #include "race/RaceFixture.hpp"
+#include "platform/input/Input.hpp"
 
 namespace racetest {
 namespace {

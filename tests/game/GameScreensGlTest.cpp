@@ -14,6 +14,8 @@
 #include "platform/window/Window.hpp"
 #include "state/GameState.hpp"
 #include "support/TempFolder.hpp"
+#include "platform/core/World.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace {
 

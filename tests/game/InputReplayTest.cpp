@@ -12,10 +12,13 @@
 #include "game/GameComponents.hpp"
 #include "game/InputReplay.hpp"
 #include "game/RaceTrace.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "state/GameState.hpp"
 #include "support/TempFolder.hpp"
+#include "platform/core/World.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace gametest {
 namespace {

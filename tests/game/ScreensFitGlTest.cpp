@@ -9,7 +9,7 @@
 
 #include "frontend/NewChampionship.hpp"
 #include "game/GameComponents.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/Font.hpp"
 #include "platform/render/TextFit.hpp"
@@ -20,6 +20,10 @@
 #include "platform/ui/Text.hpp"
 #include "state/GameState.hpp"
 #include "support/TempFolder.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Weak.hpp"
 #include "platform/ui/InputField.hpp"
+#include "platform/core/World.hpp"
 
 namespace {
 

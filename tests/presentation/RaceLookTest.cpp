@@ -17,6 +17,8 @@
 #include "presentation/AeroplaneShadow.hpp"
 #include "state/GameState.hpp"
 #include "support/TestEngine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/scene/SceneManager.hpp"
 
 namespace presentation {
 namespace {

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/core/World.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/components/Material.hpp"
 #include "platform/render/components/MeshRenderer.hpp"

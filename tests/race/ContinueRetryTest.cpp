@@ -8,6 +8,7 @@
 #include "platform/ui/Button.hpp"
 #include "support/FakeRewardedVideo.hpp"
 #include "race/RaceFixture.hpp"
+#include "platform/ads/RewardedVideo.hpp"
 
 namespace racetest {
 namespace {

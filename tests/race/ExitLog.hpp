@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Collider.hpp"
 

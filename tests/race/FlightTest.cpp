@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioSource.hpp"
 #include "race/RaceFixture.hpp"
+#include "platform/input/Input.hpp"
 
 namespace racetest {
 namespace {

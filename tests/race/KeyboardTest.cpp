@@ -1,6 +1,7 @@
 #include "race/RaceFixture.hpp"
 
 #include "platform/input/Key.hpp"
+#include "platform/input/Input.hpp"
 
 namespace racetest {
 namespace {

@@ -1,6 +1,10 @@
 #include "race/RaceFixture.hpp"
 
 #include "platform/ui/RectTransform.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace racetest {
 

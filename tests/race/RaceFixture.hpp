@@ -7,7 +7,9 @@
 #include <glm/vec2.hpp>
 
 #include "game/GameComponents.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Text.hpp"
 #include "race/AviaoMovimento.hpp"

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/EngineOptions.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/engine/EngineOptions.hpp"
 #include "support/TempFolder.hpp"
 
 namespace testsupport {

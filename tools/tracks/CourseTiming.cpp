@@ -1,11 +1,12 @@
 #include "CourseTiming.hpp"
 
 #include <fmt/format.h>
+#include "state/Course.hpp"
 
 namespace tracks {
 
 namespace {
-constexpr double kSpeed = 160.0;
+constexpr double kSpeed = state::course::kRaceSpeed;
 constexpr double kLoopSeconds = 4.24;
 constexpr double kLoopBonus = 4.0;
 constexpr double kEightSeconds = 8.47;

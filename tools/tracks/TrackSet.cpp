@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Materials.hpp"
+#include "state/Course.hpp"
 
 namespace tracks {
 
@@ -79,7 +80,7 @@ Json finishLine() {
                              confetti("ConfeteDourado", {0, 330, far}, {1.0, 0.8, 0.2, 1.0}),
                              confetti("ConfeteAzul", {70, 300, far}, {0.25, 0.52, 1.0, 1.0})});
   return {{"name", "Linha"},
-          {"tag", "Finish"},
+          {"tag", state::course::kFinish},
           {"components",
            {lineVolume(),
             {{"type", "AudioSource"}, {"clip", "audio/celebration.ogg"}, {"volume", 0.9}},

@@ -2,14 +2,15 @@
 
 #include "JsonText.hpp"
 #include "TrackPlan.hpp"
+#include "state/Course.hpp"
 
 namespace tracks {
 
 // The lanes' z and the width of the volumes that span both of them.
-constexpr double kLaneA = 250.0;
-constexpr double kLaneB = 0.0;
-constexpr double kCourseMiddle = 125.0;
-constexpr double kCourseWidth = 560.0;
+constexpr double kLaneA = state::course::kLaneA;
+constexpr double kLaneB = state::course::kLaneB;
+constexpr double kCourseMiddle = state::course::kCourseMiddle;
+constexpr double kCourseWidth = state::course::kCourseWidth;
 // The skyline backdrop's whole strip: its height and the height of its foot, below
 // the water so that the strip's quay sinks into it.
 constexpr double kSkylineHeight = 1500.0;

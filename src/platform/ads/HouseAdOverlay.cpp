@@ -4,7 +4,10 @@
 #include <string>
 
 #include "platform/ads/HouseAdSkipControl.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/ads/HouseAd.hpp"
+#include "platform/app/Application.hpp"
+#include "platform/core/World.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
@@ -46,7 +49,7 @@ Image& image(GameObject& o, const glm::vec4& colour, bool catchesFingers) {
   return i;
 }
 
-Text& text(GameObject& o, const char* words, float size, const glm::vec4& colour, bool bold) {
+Text& text(GameObject& o, const std::string& words, float size, const glm::vec4& colour, bool bold) {
   auto& t = o.addComponent<Text>();
   t.text = words;
   t.fontSize = size;
@@ -74,10 +77,10 @@ void HouseAdOverlay::build() {
 
   GameObject& panel = element(world, "Panel", *root_, kFill);
   image(panel, kBackdrop, true);
-  text(element(world, "Title", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {1100, 140}}), "Air Race", 110,
+  text(element(world, "Title", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {1100, 140}}), engine_.application().product().name, 110,
        kAccent, true);
   text(element(world, "Tagline", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1100, 60}}),
-       "Eight tracks, thirteen rivals, one champion.", 36, kWhite, false);
+       engine_.application().product().tagline, 36, kWhite, false);
 
   Text& countdown = text(element(world, "Countdown", panel, {{0, 1}, {0, 1}, {0, 1}, {32, -24}, {260, 56}}), "", 34,
                          kWhite, true);

@@ -1,6 +1,7 @@
 #include "platform/ads/HouseAdSkipControl.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/ads/HouseAd.hpp"
 
 namespace plat {
 

@@ -4,7 +4,7 @@
 
 #include "platform/anim/AnimationSystem.hpp"
 #include "platform/app/Log.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace plat {

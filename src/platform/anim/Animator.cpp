@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/AnimationSystem.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace plat {

@@ -1,7 +1,8 @@
 #include "platform/audio/AudioSource.hpp"
 
 #include "platform/audio/SoundAsset.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/audio/AudioDevice.hpp"
 
 namespace plat {
 

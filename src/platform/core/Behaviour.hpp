@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Sequence.hpp"
+#include "platform/core/SequenceName.hpp"
 
 namespace plat {
 
@@ -38,10 +39,10 @@ class Behaviour : public Component {
 
   // Starts a timed sequence owned by this behaviour (see Sequence). The name lets
   // stopSequences end every run of it, including runs it started itself.
-  bool startSequence(Sequence sequence, const char* name = nullptr);
-  void stopSequences(const char* name);
+  bool startSequence(Sequence sequence, const SequenceName& name = {});
+  void stopSequences(const SequenceName& name);
   void stopAllSequences();
-  bool isSequenceRunning(const char* name) const;
+  bool isSequenceRunning(const SequenceName& name) const;
 
   bool started() const { return started_; }
 

@@ -1,7 +1,8 @@
 #include "platform/core/Scheduler.hpp"
 
 #include <algorithm>
-#include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "platform/app/Log.hpp"
 #include "platform/core/Behaviour.hpp"
@@ -19,13 +20,15 @@ void suspendOn(Sequence::promise_type& p, SequenceWait::Kind kind, double second
   if (kind == SequenceWait::Kind::ScaledTime) p.wait.until = t.timeAsDouble() + seconds;
   if (kind == SequenceWait::Kind::RealTime) p.wait.until = t.realtimeSinceStartup() + seconds;
 }
+[[noreturn]] void sequenceNameTooLong(std::string_view name) {
+  throw std::length_error("a timed sequence's name is longer than " + std::to_string(SequenceName::kCapacity) +
+                          " bytes: " + std::string(name));
+}
 }  // namespace detail
 
 namespace {
-bool sameName(const char* a, const char* b) {
-  if (b == nullptr) return true;
-  return a != nullptr && std::strcmp(a, b) == 0;
-}
+// No name asked for matches every run.
+bool sameName(const SequenceName& run, const SequenceName& asked) { return !asked.named() || run == asked; }
 }  // namespace
 
 Scheduler::Scheduler(const Time& time) : time_(&time) { entries_.reserve(256); }
@@ -35,7 +38,7 @@ Scheduler::~Scheduler() {
     if (e.handle) e.handle.destroy();
 }
 
-bool Scheduler::start(Behaviour& owner, Sequence sequence, const char* name) {
+bool Scheduler::start(Behaviour& owner, Sequence sequence, const SequenceName& name) {
   Sequence::Handle h = sequence.release();
   if (!h) return false;
   if (!owner.gameObject().activeInHierarchy() || owner.gameObject().destroyed()) {
@@ -50,13 +53,13 @@ bool Scheduler::start(Behaviour& owner, Sequence sequence, const char* name) {
   return true;
 }
 
-void Scheduler::stop(const Behaviour& owner, const char* name) {
+void Scheduler::stop(const Behaviour& owner, const SequenceName& name) {
   for (auto& e : entries_)
     if (e.owner == &owner && sameName(e.name, name)) e.stopped = true;
   if (depth_ == 0) sweep();
 }
 
-bool Scheduler::isRunning(const Behaviour& owner, const char* name) const {
+bool Scheduler::isRunning(const Behaviour& owner, const SequenceName& name) const {
   for (const auto& e : entries_)
     if (!e.stopped && e.owner == &owner && sameName(e.name, name)) return true;
   return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Sequence.hpp"
+#include "platform/core/SequenceName.hpp"
 
 namespace plat {
 
@@ -20,10 +21,10 @@ class Scheduler {
 
   // Runs the first step at once. A sequence started on an inactive object is
   // dropped without running, and false is returned.
-  bool start(Behaviour& owner, Sequence sequence, const char* name);
-  // Ends the owner's runs of the named sequence (all of them, when name is null).
-  void stop(const Behaviour& owner, const char* name);
-  bool isRunning(const Behaviour& owner, const char* name) const;
+  bool start(Behaviour& owner, Sequence sequence, const SequenceName& name);
+  // Ends the owner's runs of the named sequence (all of them, when there is no name).
+  void stop(const Behaviour& owner, const SequenceName& name);
+  bool isRunning(const Behaviour& owner, const SequenceName& name) const;
 
   // The frame's resumption point: every waiting sequence whose wait is over resumes.
   void resumeWaiting();
@@ -35,7 +36,7 @@ class Scheduler {
   struct Entry {
     Sequence::Handle handle;
     const Behaviour* owner;
-    const char* name;
+    SequenceName name;
     bool stopped;
   };
   bool ready(const SequenceWait& w) const;

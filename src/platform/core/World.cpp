@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/Scheduler.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace plat {

@@ -6,7 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/anim/AnimationSystem.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace plat {

@@ -1,6 +1,7 @@
 #include "platform/physics/RigidBody.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/World.hpp"
 #include "platform/physics/PhysicsScene.hpp"
 
 namespace plat {

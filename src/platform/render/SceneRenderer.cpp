@@ -6,7 +6,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/app/Log.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/anim/AnimationSystem.hpp"
+#include "platform/assets/AssetCache.hpp"
+#include "platform/render/components/RenderRegistry.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/particles/ParticleSystem.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/TextLayout.hpp"
-#include "platform/ui/Utf8.hpp"
+#include "platform/text/Utf8.hpp"
 
 namespace plat::gfx {
 

@@ -1,6 +1,6 @@
 #include "platform/render/TextLayout.hpp"
 
-#include "platform/render/Utf8.hpp"
+#include "platform/text/Utf8.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,7 @@ bool drawsNothing(char32_t c) { return c < 0x20 || c == 0x7F; }
 template <typename Each>
 void forEachCodepoint(std::string_view line, Each&& each) {
   std::size_t position = 0;
-  while (position < line.size()) each(nextCodepoint(line, position));
+  while (position < line.size()) each(utf8::nextCodepoint(line, position));
 }
 
 float lineWidth(Font& font, std::string_view line, SizeChoice size) {

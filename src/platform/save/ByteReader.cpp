@@ -6,65 +6,17 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/text/Utf8.hpp"
+
 namespace plat::nrbf {
 
 namespace {
-// Length of the UTF-8 sequence starting with this byte and the smallest code point
-// it may carry, or 0 for a byte that cannot start one.
-struct Utf8Lead {
-  std::size_t length;
-  char32_t minimum;
-  char32_t bits;
-};
-Utf8Lead utf8Lead(std::uint8_t b) {
-  if (b < 0x80) return {1, 0, b};
-  if ((b & 0xE0) == 0xC0) return {2, 0x80, static_cast<char32_t>(b & 0x1F)};
-  if ((b & 0xF0) == 0xE0) return {3, 0x800, static_cast<char32_t>(b & 0x0F)};
-  if ((b & 0xF8) == 0xF0) return {4, 0x10000, static_cast<char32_t>(b & 0x07)};
-  return {0, 0, 0};
-}
-
-// Decodes one sequence at the front of bytes; returns its length, or 0 when it is malformed.
-std::size_t decodeUtf8(std::span<const std::uint8_t> bytes, char32_t& out) {
-  if (bytes.empty()) return 0;
-  Utf8Lead lead = utf8Lead(bytes[0]);
-  if (lead.length == 0 || lead.length > bytes.size()) return 0;
-  char32_t cp = lead.bits;
-  for (std::size_t i = 1; i < lead.length; ++i) {
-    if ((bytes[i] & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (bytes[i] & 0x3F);
-  }
-  if (cp < lead.minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  out = cp;
-  return lead.length;
+std::string_view asText(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 }  // namespace
 
-bool isValidUtf8(std::span<const std::uint8_t> bytes) {
-  const std::uint8_t* data = bytes.data();
-  const std::size_t size = bytes.size();
-  std::size_t i = 0;
-  while (i < size) {
-    // Names and type names are mostly ASCII: skip it eight bytes at a time.
-    if (i + 8 <= size) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, data + i, sizeof word);
-      if ((word & 0x8080808080808080ull) == 0) {
-        i += 8;
-        continue;
-      }
-    }
-    if (data[i] < 0x80) {
-      ++i;
-      continue;
-    }
-    char32_t cp = 0;
-    std::size_t n = decodeUtf8(bytes.subspan(i), cp);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
+bool isValidUtf8(std::span<const std::uint8_t> bytes) { return utf8::isWellFormed(asText(bytes)); }
 
 void ByteReader::fail(std::size_t at, std::string reason) {
   if (failed_) return;
@@ -129,7 +81,7 @@ char32_t ByteReader::utf8Char() {
   const std::size_t at = pos_;
   if (!need(1)) return 0;
   char32_t cp = 0;
-  std::size_t n = decodeUtf8(bytes_.subspan(pos_, std::min<std::size_t>(4, remaining())), cp);
+  const std::size_t n = utf8::decodeAt(asText(bytes_.subspan(pos_, std::min<std::size_t>(4, remaining()))), 0, cp);
   if (n == 0) {
     fail(at, "Char is not a valid UTF-8 character");
     return 0;

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace plat {
 

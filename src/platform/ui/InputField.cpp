@@ -1,8 +1,9 @@
 #include "platform/ui/InputField.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/ui/Utf8.hpp"
+#include "platform/text/Utf8.hpp"
 
 namespace plat {
 

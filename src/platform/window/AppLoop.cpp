@@ -4,8 +4,9 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/app/Application.hpp"
 #include "platform/app/Log.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/Framebuffer.hpp"
 #include "platform/window/FramePacer.hpp"
 
@@ -19,7 +20,10 @@ constexpr int kBackgroundWaitMilliseconds = 250;
 
 std::unique_ptr<AppLoop> AppLoop::open(Engine& engine, const gfx::WindowSettings& settings, std::string& error) {
   EventPump::chooseHints();
-  auto window = gfx::Window::open(settings, error);
+  // A window with no title of its own is called after the product.
+  gfx::WindowSettings titled = settings;
+  if (titled.title.empty()) titled.title = engine.application().product().name;
+  auto window = gfx::Window::open(titled, error);
   if (!window) return nullptr;
   std::unique_ptr<AppLoop> app(new AppLoop(engine, std::move(window)));
   app->renderer_ = SceneRenderer::create(engine, settings.world, error);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/window/Window.hpp"
 #include "platform/window/KeyMapping.hpp"
 

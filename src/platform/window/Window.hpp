@@ -12,7 +12,7 @@
 namespace plat::gfx {
 
 struct WindowSettings {
-  std::string title = "Air Race";
+  std::string title;
   glm::ivec2 size{1280, 720};
   bool resizable = true;
   bool vsync = true;

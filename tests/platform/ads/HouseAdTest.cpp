@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "platform/ads/HouseAd.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/ads/RewardedVideo.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiControl.hpp"
 #include "support/TestEngine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
 
 namespace {
 

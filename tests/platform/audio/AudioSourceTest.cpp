@@ -7,6 +7,10 @@
 #include "platform/audio/SoundAsset.hpp"
 #include "platform/core/GameObject.hpp"
 #include "support/TestEngine.hpp"
+#include "platform/assets/AssetCache.hpp"
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/core/World.hpp"
+#include "platform/engine/EngineOptions.hpp"
 
 namespace {
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/core/Scheduler.hpp"
+#include "platform/core/SequencePool.hpp"
+#include "platform/core/World.hpp"
 #include "platform/core/GameObject.hpp"
 #include "support/TestEngine.hpp"
 
@@ -118,6 +123,25 @@ TEST_F(SequenceTest, StoppingByNameEndsEveryRunIncludingFreshOnes) {
   EXPECT_FALSE(script->isSequenceRunning("Countdown"));
   run(200, 0.02);
   EXPECT_EQ(script->notes, (Notes{"5", "4"}));
+}
+
+// A run keeps its own copy of its name: one built at run time still names it after
+// the string it came from is gone, and a name too long to keep is refused.
+TEST_F(SequenceTest, ARunKeepsItsNameAfterTheStringItCameFromIsGone) {
+  {
+    std::string name = "Wait";
+    name += "ForTheGate";
+    script->startSequence(script->Scaled(1.0, "a"), std::string_view(name));
+    name.assign(name.size(), '?');
+  }
+  EXPECT_TRUE(script->isSequenceRunning("WaitForTheGate"));
+  EXPECT_FALSE(script->isSequenceRunning("??????????????"));
+  script->stopSequences(std::string_view("WaitForTheGate"));
+  EXPECT_FALSE(script->isSequenceRunning("WaitForTheGate"));
+
+  const std::string tooLong(plat::SequenceName::kCapacity + 1, 'x');
+  EXPECT_THROW(plat::SequenceName{tooLong}, std::length_error);
+  EXPECT_NO_THROW(plat::SequenceName{tooLong.substr(1)});
 }
 
 TEST_F(SequenceTest, FramesAreRecycledInSteadyPlay) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/core/World.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
 #include "support/TestEngine.hpp"

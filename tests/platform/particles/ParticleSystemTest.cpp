@@ -5,7 +5,10 @@
 #include <string>
 
 #include "platform/app/Log.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/particles/ParticleComponents.hpp"

@@ -9,6 +9,8 @@
 #include "platform/physics/PhysicsComponents.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "support/TestEngine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/scene/SceneManager.hpp"
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiControl.hpp"
+#include "platform/ads/HouseAd.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
 
 namespace {
 

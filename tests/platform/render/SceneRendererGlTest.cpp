@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/core/World.hpp"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "platform/core/World.hpp"
 
 namespace {
 

@@ -10,7 +10,10 @@
 #include "platform/app/Log.hpp"
 #include "platform/audio/SoundAsset.hpp"
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/core/World.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "support/TestEngine.hpp"
 

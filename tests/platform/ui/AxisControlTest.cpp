@@ -1,5 +1,7 @@
 #include "platform/ui/AxisControl.hpp"
 #include "UiTestWorld.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
 
 #include <cmath>
 #include <functional>

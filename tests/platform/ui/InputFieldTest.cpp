@@ -1,8 +1,10 @@
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/ScreenKeyboard.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/ui/Utf8.hpp"
+#include "platform/text/Utf8.hpp"
 #include "UiTestWorld.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace {
 

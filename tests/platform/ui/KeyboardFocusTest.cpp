@@ -5,6 +5,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/ui/FocusScope.hpp"
 #include "platform/ui/KeyShortcut.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include "platform/ui/Text.hpp"
 #include "UiTestWorld.hpp"
+#include "platform/core/World.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace {
 

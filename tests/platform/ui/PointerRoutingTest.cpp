@@ -1,4 +1,6 @@
 #include "UiTestWorld.hpp"
+#include "platform/core/World.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace {
 

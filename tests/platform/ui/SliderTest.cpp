@@ -2,6 +2,7 @@
 
 #include "platform/ui/Slider.hpp"
 #include "UiTestWorld.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace {
 

@@ -1,4 +1,6 @@
 #include "UiTestWorld.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace {
 

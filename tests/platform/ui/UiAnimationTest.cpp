@@ -6,6 +6,8 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiComponents.hpp"
 #include "support/TestEngine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/scene/SceneManager.hpp"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include "platform/ui/Text.hpp"
 #include "UiTestWorld.hpp"
 #include "support/TestEngine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/scene/SceneManager.hpp"
 
 namespace {
 

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "platform/core/Behaviour.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/engine/EngineOptions.hpp"
 #include "platform/window/AppLoop.hpp"
 #include "support/TestEngine.hpp"
 

@@ -11,6 +11,10 @@
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/window/EventPump.hpp"
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace {
 

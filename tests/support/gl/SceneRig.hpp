@@ -8,7 +8,8 @@
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/window/Window.hpp"

@@ -1,6 +1,7 @@
 #include "platform/render/components/Camera.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/render/components/RenderRegistry.hpp"
 
 namespace plat {
 

@@ -1,6 +1,7 @@
 #include "platform/render/components/MeshRenderer.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/render/components/RenderRegistry.hpp"
 
 namespace plat {
 

@@ -1,43 +1,36 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include <glm/vec2.hpp>
 
-#include "platform/ads/HouseAd.hpp"
-#include "platform/ads/HouseAdOverlay.hpp"
-#include "platform/ads/RewardedVideo.hpp"
-#include "platform/anim/AnimationSystem.hpp"
-#include "platform/app/Application.hpp"
-#include "platform/app/Random.hpp"
-#include "platform/assets/AssetCache.hpp"
-#include "platform/audio/AudioDevice.hpp"
-#include "platform/core/Scheduler.hpp"
-#include "platform/core/SequencePool.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/core/World.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/physics/PhysicsScene.hpp"
-#include "platform/render/components/RenderRegistry.hpp"
-#include "platform/scene/ComponentRegistry.hpp"
-#include "platform/scene/SceneManager.hpp"
-#include "platform/ui/UiSystem.hpp"
 
 namespace plat {
 
-struct EngineOptions {
-  std::filesystem::path assetsFolder;  // empty: AIRRACE_ASSETS, or the source tree's assets
-  std::filesystem::path dataFolder;    // empty: the platform's per-user data folder
-  std::optional<std::uint64_t> seed;   // fixes the random source
-  // Renders sound only on demand (tests check the samples); otherwise the default
-  // device, or silence when there is none.
-  std::optional<LoopbackFormat> audioLoopback;
-  // Looked in for scene files the content does not have (test courses).
-  std::filesystem::path extraScenesFolder;
-};
+// Every service is held behind a pointer and only declared here, so that the many
+// files that reach the engine do not compile every service's headers: a file
+// includes the header of each service it uses.
+class AnimationSystem;
+class Application;
+class AssetCache;
+class AudioDevice;
+class ComponentRegistry;
+class HouseAd;
+class HouseAdOverlay;
+class Input;
+class PhysicsScene;
+class Random;
+class RenderRegistry;
+class RewardedVideo;
+class SceneManager;
+class Scheduler;
+class SequencePool;
+class UiSystem;
+class World;
+struct EngineOptions;
 
 // The engine: every service the game reaches, and the frame that drives them.
 class Engine {
@@ -77,30 +70,30 @@ class Engine {
   void setApplicationFocus(bool focused);
   bool hasApplicationFocus() const { return focused_; }
 
-  World& world() { return world_; }
+  World& world() { return *world_; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
-  Input& input() { return input_; }
-  Scheduler& scheduler() { return scheduler_; }
-  SequencePool& sequencePool() { return sequencePool_; }
-  SceneManager& scenes() { return scenes_; }
-  const ComponentRegistry& registry() const { return registry_; }
-  AssetCache& assets() { return assets_; }
-  Application& application() { return application_; }
-  Random& random() { return random_; }
-  AudioDevice& audio() { return audio_; }
-  PhysicsScene& physics() { return physics_; }
-  AnimationSystem& animation() { return animation_; }
+  Input& input() { return *input_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  SequencePool& sequencePool() { return *sequencePool_; }
+  SceneManager& scenes() { return *scenes_; }
+  const ComponentRegistry& registry() const { return *registry_; }
+  AssetCache& assets() { return *assets_; }
+  Application& application() { return *application_; }
+  Random& random() { return *random_; }
+  AudioDevice& audio() { return *audio_; }
+  PhysicsScene& physics() { return *physics_; }
+  AnimationSystem& animation() { return *animation_; }
   // The cameras, meshes and sprites there are to draw.
-  RenderRegistry& renderables() { return renderables_; }
-  const RenderRegistry& renderables() const { return renderables_; }
+  RenderRegistry& renderables() { return *renderables_; }
+  const RenderRegistry& renderables() const { return *renderables_; }
 
   // The rewarded-video service: the built-in house ad unless another provider (a
   // store's, a test's fake) was installed; installing null restores the house ad.
-  RewardedVideo& rewardedVideo() { return rewardedVideo_ ? *rewardedVideo_ : houseAd_; }
-  void setRewardedVideo(std::unique_ptr<RewardedVideo> provider) { rewardedVideo_ = std::move(provider); }
-  HouseAd& houseAd() { return houseAd_; }
-  UiSystem& ui() { return ui_; }
+  RewardedVideo& rewardedVideo();
+  void setRewardedVideo(std::unique_ptr<RewardedVideo> provider);
+  HouseAd& houseAd() { return *houseAd_; }
+  UiSystem& ui() { return *ui_; }
 
   // The drawable's size in pixels, which the interface lays out for: set by the
   // window when it opens or changes, or by a test.
@@ -111,31 +104,31 @@ class Engine {
   void runStarts();
   std::optional<std::uint64_t> startsCheckedAt_;  // the world's activation version then
 
-  SequencePool sequencePool_;
+  std::unique_ptr<SequencePool> sequencePool_;
   Time time_;
-  Scheduler scheduler_;
-  Input input_;
-  ComponentRegistry registry_;
-  Application application_;
-  Random random_;
-  AssetCache assets_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<ComponentRegistry> registry_;
+  std::unique_ptr<Application> application_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<AssetCache> assets_;
   // Outlives the world: sound sources of scene objects play on it.
-  AudioDevice audio_;
+  std::unique_ptr<AudioDevice> audio_;
   // Outlives the world too: bodies and volumes of scene objects live in it.
-  PhysicsScene physics_;
+  std::unique_ptr<PhysicsScene> physics_;
   double fixedAccumulator_ = 0.0;
   // Before the world, so that they outlive the components that join them.
-  AnimationSystem animation_;
-  RenderRegistry renderables_;
-  HouseAd houseAd_;
+  std::unique_ptr<AnimationSystem> animation_;
+  std::unique_ptr<RenderRegistry> renderables_;
+  std::unique_ptr<HouseAd> houseAd_;
   std::unique_ptr<RewardedVideo> rewardedVideo_;
-  World world_;
-  SceneManager scenes_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneManager> scenes_;
   glm::ivec2 screenSize_{1280, 720};
   bool focused_ = true;
-  UiSystem ui_;
+  std::unique_ptr<UiSystem> ui_;
   // Last: its objects live in the world and its canvas joins the interface.
-  HouseAdOverlay houseAdOverlay_;
+  std::unique_ptr<HouseAdOverlay> houseAdOverlay_;
 };
 
 }  // namespace plat

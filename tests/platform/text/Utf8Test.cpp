@@ -1,4 +1,4 @@
-#include "platform/render/Utf8.hpp"
+#include "platform/text/Utf8.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@ namespace {
 std::u32string decode(std::string_view bytes) {
   std::u32string out;
   std::size_t position = 0;
-  while (position < bytes.size()) out.push_back(plat::gfx::nextCodepoint(bytes, position));
+  while (position < bytes.size()) out.push_back(plat::utf8::nextCodepoint(bytes, position));
   return out;
 }
 
 TEST(Utf8, DecodesEveryLengthAndReplacesEachMalformedSequenceOnce) {
-  constexpr char32_t bad = plat::gfx::replacementCharacter;
+  constexpr char32_t bad = plat::utf8::replacementCharacter;
   struct Case {
     const char* what;
     std::string_view bytes;

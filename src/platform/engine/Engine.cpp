@@ -1,0 +1,146 @@
+#include "platform/engine/Engine.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/ads/HouseAd.hpp"
+#include "platform/ads/HouseAdOverlay.hpp"
+#include "platform/ads/RewardedVideo.hpp"
+#include "platform/anim/AnimationSystem.hpp"
+#include "platform/app/Application.hpp"
+#include "platform/app/Random.hpp"
+#include "platform/assets/AssetCache.hpp"
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scheduler.hpp"
+#include "platform/core/SequencePool.hpp"
+#include "platform/core/World.hpp"
+#include "platform/engine/EngineOptions.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/physics/PhysicsScene.hpp"
+#include "platform/render/components/RenderRegistry.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/ui/UiSystem.hpp"
+
+namespace plat {
+
+namespace {
+std::filesystem::path assetsFolderFor(const EngineOptions& o) {
+  if (!o.assetsFolder.empty()) return o.assetsFolder;
+  if (const char* env = std::getenv("AIRRACE_ASSETS"); env != nullptr && *env != '\0') return env;
+  return AIRRACE_SOURCE_ASSETS;
+}
+
+template <typename Hook>
+void eachLive(const std::vector<Behaviour*>& behaviours, const Hook& hook) {
+  // Behaviours added during the pass join in the next frame.
+  const std::size_t count = behaviours.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours[i];
+    // isActiveAndEnabled(), spelt out here where it runs for every script every frame.
+    if (b->started() && b->enabled() && b->gameObject().activeInHierarchy()) hook(*b);
+  }
+}
+}  // namespace
+
+// The services are made in the order they are declared in, and go in the reverse.
+Engine::Engine(EngineOptions options, ComponentRegistry registry)
+    : sequencePool_(std::make_unique<SequencePool>()),
+      scheduler_(std::make_unique<Scheduler>(time_)),
+      input_(std::make_unique<Input>()),
+      registry_(std::make_unique<ComponentRegistry>(std::move(registry))),
+      application_(std::make_unique<Application>(options.dataFolder, options.product)),
+      random_(options.seed ? std::make_unique<Random>(*options.seed) : std::make_unique<Random>()),
+      assets_(std::make_unique<AssetCache>(assetsFolderFor(options))),
+      audio_(options.audioLoopback ? std::make_unique<AudioDevice>(*options.audioLoopback) : std::make_unique<AudioDevice>()),
+      physics_(std::make_unique<PhysicsScene>()),
+      animation_(std::make_unique<AnimationSystem>()),
+      renderables_(std::make_unique<RenderRegistry>()),
+      houseAd_(std::make_unique<HouseAd>()),
+      world_(std::make_unique<World>(*this)),
+      scenes_(std::make_unique<SceneManager>(*world_, *registry_, *assets_, assets_->root(), options.extraScenesFolder)),
+      ui_(std::make_unique<UiSystem>(*registry_)),
+      houseAdOverlay_(std::make_unique<HouseAdOverlay>(*this)) {}
+
+RewardedVideo& Engine::rewardedVideo() { return rewardedVideo_ ? *rewardedVideo_ : *houseAd_; }
+
+void Engine::setRewardedVideo(std::unique_ptr<RewardedVideo> provider) { rewardedVideo_ = std::move(provider); }
+
+Engine::~Engine() = default;
+
+void Engine::runStarts() {
+  // Nothing has become ready since the last pass that found nothing new.
+  const std::uint64_t version = world_->activationVersion();
+  if (startsCheckedAt_ == version) return;
+  // Behaviours attached by a start() start in the same pass.
+  std::vector<Behaviour*>& unstarted = world_->unstartedBehaviours();
+  bool anyStarted = false;
+  for (std::size_t i = 0; i < unstarted.size(); ++i) {
+    Behaviour* b = unstarted[i];
+    if (b->started_ || !b->isActiveAndEnabled()) continue;
+    b->started_ = true;
+    anyStarted = true;
+    b->start();
+  }
+  if (anyStarted)
+    unstarted.erase(std::remove_if(unstarted.begin(), unstarted.end(), [](Behaviour* b) { return b->started_; }),
+                    unstarted.end());
+  // What the starts themselves changed is looked at in the next pass.
+  startsCheckedAt_ = world_->activationVersion() == version ? version : std::optional<std::uint64_t>();
+}
+
+void Engine::frame(double realSeconds) {
+  scenes_->poll();
+  time_.beginFrame(realSeconds);
+  houseAdOverlay_->sync();
+  input_->beginFrame(time_.unscaledDeltaTime());
+  ui_->inputPhase(*input_, screenSize_);
+
+  runStarts();
+  fixedAccumulator_ += time_.deltaTime();
+  int steps = 0;
+  const double fixed = Time::kFixedDeltaTime;
+  while (time_.timeScale() > 0.0f && fixedAccumulator_ + 1e-9 >= fixed && steps < kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= fixed;
+    ++steps;
+    time_.setInFixedStep(true);
+    eachLive(world_->behavioursWith(kFixedUpdateHook), [](Behaviour& b) { b.fixedUpdate(); });
+    physics_->step(Time::kFixedDeltaTime);
+    time_.setInFixedStep(false);
+  }
+  // Time the frame could not step is dropped rather than replayed later.
+  if (steps == kMaxFixedStepsPerFrame && fixedAccumulator_ > fixed) fixedAccumulator_ = fixed;
+
+  runStarts();
+  eachLive(world_->behavioursWith(kUpdateHook), [](Behaviour& b) { b.update(); });
+  scheduler_->resumeWaiting();
+  eachLive(world_->behavioursWith(kLateUpdateHook), [](Behaviour& b) { b.lateUpdate(); });
+  rewardedVideo().advance(time_.unscaledDeltaTime());
+  houseAdOverlay_->sync();
+  animation_->evaluate(time_);
+  audio_->update(realSeconds);
+  world_->flushDestroyed();
+}
+
+void Engine::setApplicationFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  if (focused)
+    audio_->resume();
+  else
+    audio_->pause();
+  // Rare: a walk of the live objects is cheap enough, and needs no list of its own.
+  std::vector<GameObject*> pending(world_->roots().begin(), world_->roots().end());
+  while (!pending.empty()) {
+    GameObject* o = pending.back();
+    pending.pop_back();
+    if (o->destroyed() || !o->activeInHierarchy()) continue;
+    for (const auto& c : o->components())
+      if (Behaviour* b = c->asBehaviour(); b != nullptr && b->started() && b->enabled()) b->onApplicationFocus(focused);
+    pending.insert(pending.end(), o->children().begin(), o->children().end());
+  }
+}
+
+}  // namespace plat
