@@ -64,6 +64,7 @@ class PhysicsWorld {
   ColliderId addStaticCollider(const Pose& world, const ColliderDesc& desc);
   // Removing or disabling a collider gives no trigger exits; enabling it again
   // gives an enter on the next step for every overlap that exists by then.
+  // Disabling and enabling allocate nothing once the collider has been enabled.
   void removeCollider(ColliderId collider);
   void setColliderEnabled(ColliderId collider, bool enabled);
   bool colliderEnabled(ColliderId collider) const;
@@ -75,6 +76,9 @@ class PhysicsWorld {
   ColliderId insertCollider(ColliderSlot slot, bool enabled);
   void attach(ColliderId id, ColliderSlot& collider);
   void detach(ColliderId id, ColliderSlot& collider);
+  void leave(ColliderId id, ColliderSlot& collider);
+  void join(ColliderSlot& collider, int group, int mask);
+  void filterOut(ColliderSlot& collider);
   void refreshMass(BodySlot& body);
   void followBodies();
 

@@ -70,8 +70,8 @@ TEST_F(ParticleSystemTest, StoppingLetsTheLiveParticlesFadeOutAndDie) {
   run(1.0);
   ASSERT_EQ(ps.particles().size(), 20u);
   for (const plat::Particle& p : ps.particles()) {
-    EXPECT_NEAR(p.colour.w, 1.0f - p.age / p.lifetime, 1e-4f);
-    EXPECT_NEAR(p.size, 1.0f + 2.0f * p.age / p.lifetime, 1e-4f);
+    EXPECT_NEAR(ps.colourOf(p).w, 1.0f - p.age / p.lifetime, 1e-4f);
+    EXPECT_NEAR(ps.sizeOf(p), 1.0f + 2.0f * p.age / p.lifetime, 1e-4f);
   }
   ps.stop();
   EXPECT_FALSE(ps.isPlaying());
@@ -81,7 +81,7 @@ TEST_F(ParticleSystemTest, StoppingLetsTheLiveParticlesFadeOutAndDie) {
     engine.frame(0.02);
     EXPECT_LE(ps.particles().size(), last) << "no emission after stop";
     last = ps.particles().size();
-    for (const plat::Particle& p : ps.particles()) oldestAlpha = std::min(oldestAlpha, p.colour.w);
+    for (const plat::Particle& p : ps.particles()) oldestAlpha = std::min(oldestAlpha, ps.colourOf(p).w);
   }
   EXPECT_LT(oldestAlpha, 0.1f) << "the last ones faded nearly to nothing before going";
   EXPECT_TRUE(ps.particles().empty());
