@@ -31,12 +31,17 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
   workerDone_ = false;
   result_.reset();
   error_.clear();
+  if (auto known = read_.find(name); known != read_.end()) {
+    result_ = known->second;
+    workerDone_ = true;
+    return pending_;
+  }
   const std::filesystem::path file = sceneFile(name);
   const std::filesystem::path prefabs = root_ / "prefabs";
   SceneLoad* load = pending_.get();
   auto work = [this, file, prefabs, load] {
     try {
-      result_ = SceneFile::read(file, prefabs, *registry_, &load->progress_);
+      result_ = std::make_shared<const SceneFile>(SceneFile::read(file, prefabs, *registry_, &load->progress_));
     } catch (const SceneError& e) {
       error_ = e.what();
     }
@@ -57,8 +62,9 @@ void SceneManager::finishPending(bool apply) {
   if (!error_.empty()) {
     log::error("scene \"" + load->sceneName() + "\" not loaded: " + error_);
     load->failed_ = true;
-  } else if (apply && result_) {
-    replaceWith(*result_, load->sceneName());
+  } else if (result_) {
+    read_.emplace(load->sceneName(), result_);
+    if (apply) replaceWith(*result_, load->sceneName());
   }
   result_.reset();
   load->progress_ = 1.0f;
@@ -73,11 +79,18 @@ void SceneManager::waitForLoad() {
   if (pending_ && worker_.joinable()) worker_.join();
 }
 
+std::shared_ptr<const SceneFile> SceneManager::readOnce(const std::string& name) {
+  if (auto known = read_.find(name); known != read_.end()) return known->second;
+  auto file = std::make_shared<const SceneFile>(SceneFile::read(sceneFile(name), root_ / "prefabs", *registry_));
+  read_.emplace(name, file);
+  return file;
+}
+
 bool SceneManager::loadNow(const std::string& name) {
   if (pending_) finishPending(false);
   try {
-    const SceneFile file = SceneFile::read(sceneFile(name), root_ / "prefabs", *registry_);
-    replaceWith(file, name);
+    const std::shared_ptr<const SceneFile> file = readOnce(name);
+    replaceWith(*file, name);
     return true;
   } catch (const SceneError& e) {
     log::error("scene \"" + name + "\" not loaded: " + e.what());

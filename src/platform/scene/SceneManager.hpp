@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -20,6 +20,10 @@ class World;
 // checks the file on a thread; the frame polls it once, at its start, and when it is
 // ready the new scene replaces every object not kept across loads. A file that
 // fails to load leaves the running scene untouched and logs why.
+//
+// A file is read and checked once: its checked form is kept for the manager's life,
+// and loading that scene again builds from it at once (the load is still completed
+// by the next poll, as a read one is).
 class SceneManager {
  public:
   // Scenes are read from <assetsRoot>/scenes, or from extraScenes for names that
@@ -53,6 +57,7 @@ class SceneManager {
 
  private:
   std::filesystem::path sceneFile(const std::string& name) const;
+  std::shared_ptr<const SceneFile> readOnce(const std::string& name);
   void replaceWith(const SceneFile& file, const std::string& name);
   void finishPending(bool apply);
 
@@ -67,8 +72,9 @@ class SceneManager {
   std::shared_ptr<SceneLoad> pending_;
   std::thread worker_;
   std::atomic<bool> workerDone_{false};
-  std::optional<SceneFile> result_;
+  std::shared_ptr<const SceneFile> result_;
   std::string error_;
+  std::map<std::string, std::shared_ptr<const SceneFile>> read_;  // by scene name
 };
 
 }  // namespace plat

@@ -22,11 +22,13 @@ class ParticleSystemTest : public ::testing::Test {
     plat::registerParticleComponents(r);
     return r;
   }
-  // An effect made from a scene file, with these fields.
+  // An effect made from a scene file, with these fields; each under a name of its own,
+  // as the engine reads a scene file once and keeps it.
   plat::ParticleSystem& effect(const std::string& fields) {
-    temp.write("scenes/T.json", R"({"name": "T", "objects": [{"name": "pFrente", "components": [
+    const std::string name = "T" + std::to_string(effects_++);
+    temp.write("scenes/" + name + ".json", R"({"name": "T", "objects": [{"name": "pFrente", "components": [
         {"type": "ParticleSystem", )" + fields + "}]}]}");
-    EXPECT_TRUE(engine.scenes().loadNow("T"));
+    EXPECT_TRUE(engine.scenes().loadNow(name));
     return *engine.world().find("pFrente")->getComponent<plat::ParticleSystem>();
   }
   void run(double seconds, double frame = 0.02) {
@@ -35,6 +37,7 @@ class ParticleSystemTest : public ::testing::Test {
 
   testsupport::TempFolder temp;
   plat::Engine engine;
+  int effects_ = 0;
 };
 
 struct EmissionCase {

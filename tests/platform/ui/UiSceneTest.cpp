@@ -151,12 +151,15 @@ TEST_F(UiSceneTest, ABrokenSpriteSheetLeavesTheImageWithoutASprite) {
   int i = 0;
   for (const char* sheet : sheets) {
     SCOPED_TRACE(sheet);
+    // A scene of its own for each sheet: the engine reads a scene file once and keeps it.
+    const std::string scene = "Pics" + std::to_string(i);
     const std::string file = "sprites/bad" + std::to_string(i++) + ".json";
     temp.write(file, sheet);
-    temp.write("scenes/Pics.json", std::string(R"({"name": "Pics", "objects": [{"name": "A", "components": [)") +
-                                       R"({"type": "Image", "sprite": ")" + file + R"(#x"}]}]})");
+    temp.write("scenes/" + scene + ".json",
+               std::string(R"({"name": "Pics", "objects": [{"name": "A", "components": [)") +
+                   R"({"type": "Image", "sprite": ")" + file + R"(#x"}]}]})");
     plat::log::Capture capture;
-    ASSERT_TRUE(engine.scenes().loadNow("Pics"));
+    ASSERT_TRUE(engine.scenes().loadNow(scene));
     EXPECT_EQ(engine.world().find("A")->getComponent<plat::Image>()->sprite, nullptr);
     ASSERT_FALSE(capture.lines().empty());
     EXPECT_TRUE(capture.lines()[0].error);
