@@ -5,12 +5,13 @@
 //
 // Each frame is timed next to a bare Bullet step of the same course, interleaved
 // frame by frame so that both see the same machine: a Bullet world holding the
-// trigger volumes that are live when the race starts, as static no-contact-response
-// boxes, and the aeroplane's capsule on a body flown along its lane at 160 u/s from the
-// start to the last volume, over and over. `ratio` is the frame's time over the bare
-// step's. Targets: ratio at most 0.5, and no heap allocation (operator new or Bullet's
-// allocator) in any race frame. Run under callgrind with
-// --toggle-collect='*RaceFlight::frame*' or '*BareCourse::step*' for instruction counts.
+// trigger volumes that are live when the race starts (its track in place), as
+// static no-contact-response boxes, and the aeroplane's capsule on a body flown
+// along its lane at 160 u/s from the start to the last volume, over and over.
+// `ratio` is the frame's time over the bare step's. Targets: ratio at most 0.5, and
+// no heap allocation (operator new or Bullet's allocator) in any race frame. Run
+// under callgrind with --toggle-collect='*RaceFlight::frame*' or
+// '*BareCourse::step*' for instruction counts.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +55,9 @@ class RaceFlight {
     frontend::startNewChampionship("Autopilot", "PlayerM");
     state::shared().ResultadosScript.fase = track;
     if (!engine_.scenes().loadNow("AirRace")) std::abort();
+    // In the game the scene arrives in a frame of its own, the loading's, whose starts
+    // put the chosen track in place: that frame is not one of the race's.
+    engine_.frame(kFrame);
   }
 
   // The autopilot's inputs for the next frame; false once the race is over (continue

@@ -26,6 +26,7 @@ class PhysicsScene {
   PhysicsWorld& world() { return world_; }
 
   void step(float dt);
+  void settle() { world_.settle(); }
 
   // Called by the components as they come and go.
   void enable(RigidBody& body);

@@ -77,6 +77,13 @@ void PhysicsWorld::step(float dt) {
   }
 }
 
+void PhysicsWorld::settle() {
+  if (!unsettled_) return;
+  unsettled_ = false;
+  for (int pass = 0; pass < btDbvtBroadphase::STAGECOUNT; ++pass)
+    bullet_.broadphase().calculateOverlappingPairs(&bullet_.dispatcher());
+}
+
 void PhysicsWorld::followBodies() {
   // The ghosts' bounds cover each collider's whole sweep, so the broadphase
   // proposes every volume passed on the way, however thin. They are refitted
@@ -194,6 +201,8 @@ ColliderId PhysicsWorld::addCollider(BodyId bodyId, const ColliderDesc& desc) {
   if (b == nullptr) return {};
   ColliderSlot slot = makeSlot(desc);
   slot.body = bodyId;
+  // Room for every volume it can be in at once, set aside now rather than in play.
+  slot.inside.reserve(32);
   slot.object = std::make_unique<btGhostObject>();
   slot.object->setCollisionShape(slot.shape.get());
   slot.object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
@@ -262,6 +271,7 @@ void PhysicsWorld::join(ColliderSlot& c, int group, int mask) {
   if (!c.inWorld) {
     bullet_.dynamics().addCollisionObject(object, group, mask);
     c.inWorld = true;
+    unsettled_ = unsettled_ || !c.onBody();
     return;
   }
   btBroadphaseProxy* proxy = object->getBroadphaseHandle();

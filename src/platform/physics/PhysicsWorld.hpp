@@ -35,6 +35,13 @@ class PhysicsWorld {
   void step(float dt);
   const std::vector<TriggerEvent>& triggerEvents() const { return events_; }
 
+  // Bullet keeps a new standing volume among its moving objects until two of its
+  // broadphase passes have gone by, then moves it to its tree of resting ones, which
+  // allocates. Settling makes those passes now for the volumes added since the last
+  // time (nothing when there are none), so that a scene's set-up pays for them rather
+  // than its first steps.
+  void settle();
+
   // Gravity for every body that uses it; (0, -9.81, 0) to begin with.
   void setGravity(const glm::vec3& gravity);
   glm::vec3 gravity() const { return gravity_; }
@@ -91,6 +98,7 @@ class PhysicsWorld {
   std::vector<std::uint32_t> movers_;  // indices of the enabled colliders on bodies
   std::vector<TriggerEvent> events_;
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+  bool unsettled_ = false;
 };
 
 }  // namespace plat
