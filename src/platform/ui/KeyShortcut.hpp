@@ -17,6 +17,10 @@ class KeyShortcut : public Behaviour {
   std::vector<std::string> keys;
   Action onPress;
 
+  // Room for the usual few keys, so that a shortcut first shown in play resolves
+  // them without allocating.
+  KeyShortcut() { resolved_.reserve(4); }
+
   void awake() override;
   void update() override;
 
