@@ -16,7 +16,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/particles/ParticleComponents.hpp"
 #include "platform/particles/ParticleSystem.hpp"
-#include "support/AllocationCounter.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 #include "support/BenchEngine.hpp"
 
 
@@ -93,10 +93,10 @@ void BM_EvaluationPoint(benchmark::State& state) {
   Race race;
   plat::AnimationSystem& system = race.engine.animation();
   const plat::Time& time = race.engine.time();
-  const long long before = static_cast<long long>(bench::allocationCount());
+  const long long before = static_cast<long long>(diagnostics::allocationCount());
   for (auto _ : state) system.evaluate(time);
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(static_cast<long long>(bench::allocationCount()) - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(static_cast<long long>(diagnostics::allocationCount()) - before), benchmark::Counter::kAvgIterations);
   std::size_t live = 0;
   for (const plat::ParticleSystem* ps : race.effects) live += ps->particles().size();
   state.counters["particles"] = static_cast<double>(live);
@@ -106,10 +106,10 @@ BENCHMARK(BM_EvaluationPoint);
 
 void BM_WholeFrame(benchmark::State& state) {
   Race race;
-  const long long before = static_cast<long long>(bench::allocationCount());
+  const long long before = static_cast<long long>(diagnostics::allocationCount());
   for (auto _ : state) race.frame();
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(static_cast<long long>(bench::allocationCount()) - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(static_cast<long long>(diagnostics::allocationCount()) - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeFrame);
 

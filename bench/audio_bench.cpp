@@ -14,7 +14,7 @@
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/audio/AudioVoice.hpp"
-#include "support/AllocationCounter.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 
 namespace {
 
@@ -64,14 +64,14 @@ struct Scene {
 };
 
 void reportAllocations(benchmark::State& state, long before) {
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(static_cast<long>(bench::allocationCount()) - before) /
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(static_cast<long>(diagnostics::allocationCount()) - before) /
                                                       static_cast<double>(state.iterations()));
 }
 
 void BM_UpdateTwentyVoices(benchmark::State& state) {
   Scene scene;
   for (int warm = 0; warm < 20; ++warm) scene.updateVoices();
-  const long before = static_cast<long>(bench::allocationCount());
+  const long before = static_cast<long>(diagnostics::allocationCount());
   for (auto _ : state) benchmark::DoNotOptimize(scene.updateVoices());
   reportAllocations(state, before);
 }
@@ -83,7 +83,7 @@ void BM_UpdateAndMixTwentyVoices(benchmark::State& state) {
     scene.updateVoices();
     scene.device.render(scene.mix);
   }
-  const long before = static_cast<long>(bench::allocationCount());
+  const long before = static_cast<long>(diagnostics::allocationCount());
   for (auto _ : state) {
     benchmark::DoNotOptimize(scene.updateVoices());
     scene.device.render(scene.mix);

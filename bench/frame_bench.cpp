@@ -8,7 +8,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "support/AllocationCounter.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 #include "support/BenchEngine.hpp"
 
 namespace {
@@ -30,9 +30,9 @@ void runFrames(benchmark::State& state, int objects) {
   for (int i = 0; i < objects; ++i) engine.world().createObject("o").addComponent<Drifter>();
   for (int i = 0; i < 10; ++i) engine.frame(1.0 / 60.0);  // warm up: starts, first fixed steps
 
-  const std::uint64_t before = bench::allocationCount();
+  const std::uint64_t before = diagnostics::allocationCount();
   for (auto _ : state) engine.frame(1.0 / 60.0);
-  const double allocations = static_cast<double>(bench::allocationCount() - before);
+  const double allocations = static_cast<double>(diagnostics::allocationCount() - before);
   state.counters["allocs/frame"] = benchmark::Counter(allocations / static_cast<double>(state.iterations()));
   state.counters["objects"] = objects;
 }

@@ -8,7 +8,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/PhysicsWorld.hpp"
-#include "support/AllocationCounter.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 
 namespace {
 
@@ -110,9 +110,9 @@ template <typename World>
 void runCourse(benchmark::State& state, World& course) {
   // A whole lap and a restart first, so that every buffer has reached its size.
   for (int i = 0; i < kStepsPerLap + 10; ++i) course.step();
-  const std::uint64_t before = bench::allocationCount();
+  const std::uint64_t before = diagnostics::allocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(course.step());
-  const auto allocations = static_cast<double>(bench::allocationCount() - before);
+  const auto allocations = static_cast<double>(diagnostics::allocationCount() - before);
   state.counters["allocs_per_step"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
 }
 

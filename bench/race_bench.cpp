@@ -23,6 +23,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "autopilot/Autopilot.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 #include "frontend/NewChampionship.hpp"
 #include "game/GameComponents.hpp"
 #include "platform/core/Engine.hpp"
@@ -31,7 +32,6 @@
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "state/GameState.hpp"
-#include "support/AllocationCounter.hpp"
 
 namespace {
 
@@ -175,7 +175,7 @@ void BM_RaceFrame(benchmark::State& state) {
         ++races;
       }
       if (race->prepare()) {
-        const std::uint64_t before = bench::allocationCount();
+        const std::uint64_t before = diagnostics::allocationCount();
         const Clock::time_point t0 = Clock::now();
         race->frame();
         const Clock::time_point t1 = Clock::now();
@@ -184,7 +184,7 @@ void BM_RaceFrame(benchmark::State& state) {
           bare.reset();
           continue;
         }
-        const std::uint64_t made = bench::allocationCount() - before;
+        const std::uint64_t made = diagnostics::allocationCount() - before;
         allocations += made;
         mostInOneFrame = std::max(mostInOneFrame, made);
         framesThatAllocated += made > 0 ? 1 : 0;

@@ -13,8 +13,8 @@
 #include "platform/render/SkyPass.hpp"
 #include "platform/render/SpritePass.hpp"
 #include "platform/render/UiBatch.hpp"
-#include "platform/render/Window.hpp"
-#include "support/AllocationCounter.hpp"
+#include "platform/window/Window.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -177,11 +177,11 @@ void BM_RaceFrame(benchmark::State& state) {
   finishFrame(r);
   std::uint64_t allocations = 0;
   for (auto _ : state) {
-    const std::uint64_t before = bench::allocationCount();
+    const std::uint64_t before = diagnostics::allocationCount();
     counter.reset();
     frame.draw(r, counter);
     finishFrame(r);
-    allocations += bench::allocationCount() - before;
+    allocations += diagnostics::allocationCount() - before;
   }
   state.counters["draw_calls"] = counter.drawCalls;
   state.counters["triangles"] = static_cast<double>(counter.triangles);

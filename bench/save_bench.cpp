@@ -17,15 +17,15 @@
 #include <string>
 
 #include "state/NomesPilotos.hpp"
-#include "frontend/Data.hpp"
-#include "frontend/SaveCodec.hpp"
-#include "frontend/SaveFile.hpp"
+#include "save/Data.hpp"
+#include "save/SaveCodec.hpp"
+#include "save/SaveFile.hpp"
 #include "state/GameState.hpp"
 
 namespace {
 
-frontend::Data fullChampionship() {
-  frontend::Data d;
+save::Data fullChampionship() {
+  save::Data d;
   d.fase = 8;
   d.pi.emplace();
   d.piT.emplace();
@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("airrace-save-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "save.dat").string();
-  const frontend::Data data = fullChampionship();
-  const std::vector<std::uint8_t> bytes = frontend::encodeSave(data).bytes;
+  const save::Data data = fullChampionship();
+  const std::vector<std::uint8_t> bytes = save::encodeSave(data).bytes;
   {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
@@ -100,23 +100,23 @@ int main(int argc, char** argv) {
   const MonoFigures mono = measureMono(path);
 
   benchmark::RegisterBenchmark("SaveInMemory", [&](benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(frontend::encodeSave(data).bytes.data());
+    for (auto _ : state) benchmark::DoNotOptimize(save::encodeSave(data).bytes.data());
     state.counters["bytes"] = static_cast<double>(bytes.size());
     compareWithMono(state, mono, "memory_save_us");
   })->UseRealTime()->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("LoadInMemory", [&](benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(frontend::decodeSave(bytes).data);
+    for (auto _ : state) benchmark::DoNotOptimize(save::decodeSave(bytes).data);
     compareWithMono(state, mono, "memory_load_us");
   })->UseRealTime()->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("SaveToFile", [&](benchmark::State& state) {
-    frontend::Data(data).moveInto(state::shared());
+    save::Data(data).moveInto(state::shared());
     for (auto _ : state)
-      if (!frontend::Save(path)) state.SkipWithError("save failed");
+      if (!save::Save(path)) state.SkipWithError("save failed");
     compareWithMono(state, mono, "file_save_us");
   })->UseRealTime()->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("LoadFromFile", [&](benchmark::State& state) {
     for (auto _ : state)
-      if (frontend::Load(path) != frontend::LoadOutcome::Loaded) state.SkipWithError("load failed");
+      if (save::Load(path) != save::LoadOutcome::Loaded) state.SkipWithError("load failed");
     compareWithMono(state, mono, "file_load_us");
   })->UseRealTime()->Unit(benchmark::kMicrosecond);
 

@@ -33,9 +33,9 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/window/DesktopApp.hpp"
+#include "platform/window/AppLoop.hpp"
 #include "state/GameState.hpp"
-#include "support/AllocationCounter.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 
 // Mesa's drivers leak at exit; LeakSanitizer would fail every run of this program.
 extern "C" int __lsan_is_turned_off() { return 1; }
@@ -67,9 +67,9 @@ plat::gfx::WindowSettings benchWindow() {
   return settings;
 }
 
-std::unique_ptr<plat::DesktopApp> openApp(plat::Engine& engine) {
+std::unique_ptr<plat::AppLoop> openApp(plat::Engine& engine) {
   std::string error;
-  auto app = plat::DesktopApp::open(engine, benchWindow(), error);
+  auto app = plat::AppLoop::open(engine, benchWindow(), error);
   if (!app) {
     std::fprintf(stderr, "scene_render_bench: %s\n", error.c_str());
     std::exit(1);
@@ -103,12 +103,12 @@ class GameRace {
   GameRace(const GameRace&) = delete;
   GameRace& operator=(const GameRace&) = delete;
 
-  plat::DesktopApp& app() { return *app_; }
+  plat::AppLoop& app() { return *app_; }
   std::size_t meshes() { return game_.engine().renderables().meshes().size(); }
 
  private:
   game::Game game_;
-  std::unique_ptr<plat::DesktopApp> app_;
+  std::unique_ptr<plat::AppLoop> app_;
 };
 
 // A made-up course seen from the following camera, mid-race.
@@ -121,7 +121,7 @@ class RaceScene {
     meshes_ = engine_.renderables().meshes().size();
   }
 
-  plat::DesktopApp& app() { return *app_; }
+  plat::AppLoop& app() { return *app_; }
   std::size_t meshes() const { return meshes_; }
 
  private:
@@ -214,7 +214,7 @@ class RaceScene {
   }
 
   plat::Engine engine_;
-  std::unique_ptr<plat::DesktopApp> app_;
+  std::unique_ptr<plat::AppLoop> app_;
   plat::Material red_, blue_, ring_, skyline_;
   std::size_t meshes_ = 0;
 };
@@ -237,13 +237,13 @@ RaceScene& theMadeUpRace() {
 }
 
 // glFinish after the swap: the frame counts once llvmpipe has drawn it.
-void presentAndFinish(plat::DesktopApp& app) {
+void presentAndFinish(plat::AppLoop& app) {
   app.present();
   glFinish();
 }
 
 void BM_ClearAndSwap(benchmark::State& state) {
-  plat::DesktopApp& app = theGameRace().app();
+  plat::AppLoop& app = theGameRace().app();
   for (auto _ : state) {
     plat::gfx::framebuffer::begin(app.window().drawableSize(), glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
     presentAndFinish(app);
@@ -253,15 +253,15 @@ BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 template <typename World>
 void drawFrames(benchmark::State& state, World& world) {
-  plat::DesktopApp& app = world.app();
+  plat::AppLoop& app = world.app();
   app.draw();  // glyphs, meshes and textures made on first use
   presentAndFinish(app);
   std::uint64_t allocations = 0;
   for (auto _ : state) {
-    const std::uint64_t before = bench::allocationCount();
+    const std::uint64_t before = diagnostics::allocationCount();
     app.draw();
     presentAndFinish(app);
-    allocations += bench::allocationCount() - before;
+    allocations += diagnostics::allocationCount() - before;
   }
   const auto& drawn = app.renderer().lastFrame();
   GLint samples = 0;

@@ -24,7 +24,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/UiComponents.hpp"
-#include "support/AllocationCounter.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 #include "support/BenchEngine.hpp"
 
 
@@ -133,10 +133,10 @@ void BM_UiFrameSixtyElements(benchmark::State& state) {
   SixtyElements ui;
   int n = 0;
   for (int i = 0; i < 4; ++i) ui.frame(n++);  // settle: every buffer at its size
-  const long long before = static_cast<long long>(bench::allocationCount());
+  const long long before = static_cast<long long>(diagnostics::allocationCount());
   for (auto _ : state) ui.frame(n++);
   const auto frames = static_cast<double>(state.iterations());
-  state.counters["allocs/frame"] = static_cast<double>(static_cast<long long>(bench::allocationCount()) - before) / frames;
+  state.counters["allocs/frame"] = static_cast<double>(static_cast<long long>(diagnostics::allocationCount()) - before) / frames;
   state.counters["clicks"] = ui.clicks();
   state.counters["draw items"] = static_cast<double>(ui.engine().ui().buildDrawList(ui.engine().screenSize()).size());
 }
@@ -148,14 +148,14 @@ void BM_EngineFrameWithSixtyElements(benchmark::State& state) {
   plat::Engine& engine = ui.engine();
   engine.input().pointerDown(0, {1180, 360});
   for (int i = 0; i < 4; ++i) engine.frame(1.0 / 60.0);
-  const long long before = static_cast<long long>(bench::allocationCount());
+  const long long before = static_cast<long long>(diagnostics::allocationCount());
   int n = 0;
   for (auto _ : state) {
     engine.input().pointerMove(0, {1180, 360.0f + static_cast<float>(n++ % 100)});
     engine.frame(1.0 / 60.0);
     benchmark::DoNotOptimize(engine.ui().buildDrawList(engine.screenSize()).data());
   }
-  state.counters["allocs/frame"] = static_cast<double>(static_cast<long long>(bench::allocationCount()) - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = static_cast<double>(static_cast<long long>(diagnostics::allocationCount()) - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EngineFrameWithSixtyElements);
 

@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "support/AllocationCounter.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 
 namespace {
 
 void* countedAlloc(std::size_t size) {
-  bench::countAllocation();
+  diagnostics::countAllocation();
   return std::malloc(size);
 }
 void countedFree(void* p) { std::free(p); }

@@ -11,20 +11,15 @@
 #include <vector>
 
 #include "autopilot/Autopilot.hpp"
-#include "autopilot/ChampionshipDriver.hpp"
 #include "autopilot/ProfileName.hpp"
 #include "game/Game.hpp"
-#include "frontend/NewChampionship.hpp"
-#include "game/RaceTrace.hpp"
+#include "game/HeadlessRun.hpp"
 #include "platform/app/Application.hpp"
-#include "state/GameState.hpp"
+#include "platform/window/DisplayProbe.hpp"
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// A championship flown clean takes under half an hour of game time; one that has
-// not ended in an hour is stuck.
-constexpr long kChampionshipFrameLimit = 60L * 60L * 60L;
 
 bool hasDisplay() {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -32,55 +27,6 @@ bool hasDisplay() {
     if (value != nullptr && *value != '\0') return true;
   }
   return false;
-}
-
-// Headless play: fixed 1/60 s frames, optionally flown by the autopilot (a whole
-// championship from the main menu, or the scene's race), optionally traced.
-int runHeadless(game::Game& g, const std::string& scene, int frames, const std::string& profileName, bool championship,
-                const std::vector<int>& tracks, bool continueSaved, const std::string& tracePath) {
-  plat::Engine& engine = g.engine();
-  std::ofstream traceFile;
-  std::unique_ptr<game::RaceTrace> trace;
-  if (!tracePath.empty()) {
-    traceFile.open(tracePath, std::ios::out | std::ios::trunc);
-    if (!traceFile) {
-      std::cerr << "airrace: cannot write the trace " << tracePath << "\n";
-      return 2;
-    }
-    trace = std::make_unique<game::RaceTrace>(engine, traceFile);
-  }
-  if (!g.boot(scene)) return 1;
-
-  const autopilot::Profile profile = autopilot::profileNamed(profileName).value_or(autopilot::Profile::Clean);
-  int status = 0;
-  if (championship) {
-    autopilot::ChampionshipDriver driver({profile, "Autopilot", tracks, continueSaved}, [](const std::string& line) {
-      std::cout << line << '\n';
-    });
-    long frame = 0;
-    for (; !driver.finished() && frame < kChampionshipFrameLimit && (frames < 0 || frame < frames); ++frame) {
-      driver.beforeFrame(engine);
-      engine.scenes().waitForLoad();
-      engine.frame(kFrameSeconds);
-      if (trace) trace->afterFrame();
-      driver.afterFrame(engine);
-    }
-    if (!driver.finished()) {
-      std::cerr << "airrace: the championship did not end after " << frame << " frames\n";
-      status = 1;
-    }
-  } else {
-    std::optional<autopilot::Autopilot> pilot;
-    if (!profileName.empty()) pilot.emplace(profile);
-    for (int frame = 0; frame < frames; ++frame) {
-      if (pilot) pilot->beforeFrame(engine);
-      engine.scenes().waitForLoad();
-      engine.frame(kFrameSeconds);
-      if (trace) trace->afterFrame();
-    }
-  }
-  if (trace) trace->finish();
-  return status;
 }
 
 }  // namespace
@@ -164,14 +110,45 @@ int main(int argc, char** argv) {
   if (!screenshot.empty() && std::getenv("SDL_VIDEODRIVER") == nullptr && !hasDisplay())
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
+  if (!headless && screenshot.empty()) {
+    // Played on SDL's invisible fallback the game would only eat the machine, unseen.
+    const plat::DisplayProbe display = plat::DisplayProbe::run();
+    if (!display.reachable) {
+      std::cerr << "airrace: no display to play on (" << display.tried
+                << "); run it in a desktop session or under Xvfb (xvfb-run -a tools/run), choose a video driver in "
+                   "SDL_VIDEODRIVER, or use --headless or --screenshot FILE (see --help)\n";
+      return 1;
+    }
+  }
   game::Game g(options);
   // The results screen and the race need a championship, as the main menu starts one.
-  if (scene != game::Game::kFirstScene && !championship) {
-    frontend::startNewChampionship("Joana Conceição", "PlayerF");
-    state::shared().ResultadosScript.fase = track;
+  if (scene != game::Game::kFirstScene && !championship) game::Game::startChampionshipAt(track);
+  if (headless) {
+    game::HeadlessOptions run;
+    run.scene = scene;
+    run.frames = frames;
+    run.frameSeconds = kFrameSeconds;
+    const autopilot::Profile profile = autopilot::profileNamed(profileName).value_or(autopilot::Profile::Clean);
+    if (championship) {
+      run.championship = autopilot::ChampionshipPlan{profile, "Autopilot", tracks, continueSaved};
+      run.say = [](const std::string& line) { std::cout << line << '\n'; };
+    } else if (!profileName.empty()) {
+      run.pilot = profile;
+    }
+    std::ofstream traceFile;
+    if (!tracePath.empty()) {
+      traceFile.open(tracePath, std::ios::out | std::ios::trunc);
+      if (!traceFile) {
+        std::cerr << "airrace: cannot write the trace " << tracePath << "\n";
+        return 2;
+      }
+      run.trace = &traceFile;
+    }
+    const game::HeadlessResult result = game::runHeadless(g, run);
+    if (result.outcome == game::HeadlessResult::Outcome::Stuck)
+      std::cerr << "airrace: the championship did not end after " << result.frames << " frames\n";
+    return result.outcome == game::HeadlessResult::Outcome::Done ? 0 : 1;
   }
-  if (headless) return runHeadless(g, championship ? std::string(game::Game::kFirstScene) : scene, frames, profileName,
-                                   championship, tracks, continueSaved, tracePath);
   if (!g.boot(scene)) return 1;
   plat::gfx::WindowSettings window;
   window.size = {windowSize[0], windowSize[1]};

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "frontend/DataJson.hpp"
-#include "frontend/SaveCodec.hpp"
-#include "frontend/SaveRules.hpp"
+#include "save/DataJson.hpp"
+#include "save/SaveCodec.hpp"
+#include "save/SaveRules.hpp"
 #include "platform/save/Files.hpp"
 
 namespace {
@@ -24,9 +24,9 @@ int refuse(const std::string& what, const std::string& why) {
 int show(const std::string& path) {
   plat::FileBytes file = plat::readFileBounded(path, kMaxFileBytes);
   if (!file.ok()) return refuse(path, file.error);
-  frontend::DataResult result = frontend::decodeSave(file.bytes);
+  save::DataResult result = save::decodeSave(file.bytes);
   if (!result.data) return refuse(path, result.error);
-  std::cout << frontend::toJson(*result.data).dump(2) << "\n";
+  std::cout << save::toJson(*result.data).dump(2) << "\n";
   return 0;
 }
 
@@ -37,12 +37,12 @@ int write(const std::string& path) {
     if (text.size() + n > kMaxJsonBytes) return refuse("standard input", "more than 16 MiB of JSON");
     text.append(buffer, n);
   }
-  frontend::ParsedJson parsed = frontend::parseJsonStrictly(text);
+  save::ParsedJson parsed = save::parseJsonStrictly(text);
   if (!parsed.json) return refuse("standard input", parsed.error);
-  frontend::DataResult record = frontend::fromJson(*parsed.json);
+  save::DataResult record = save::fromJson(*parsed.json);
   if (!record.data) return refuse("standard input", record.error);
-  if (auto broken = frontend::brokenRule(*record.data)) return refuse("standard input", *broken);
-  plat::nrbf::EncodeResult encoded = frontend::encodeSave(*record.data);
+  if (auto broken = save::brokenRule(*record.data)) return refuse("standard input", *broken);
+  plat::nrbf::EncodeResult encoded = save::encodeSave(*record.data);
   if (!encoded.ok()) return refuse(path, encoded.error);
   std::string error = plat::replaceFile(path, encoded.bytes);
   if (!error.empty()) return refuse(path, error);

@@ -12,23 +12,68 @@
 #include <string>
 #include <vector>
 
-#include "app/soak/FrameStats.hpp"
-#include "app/soak/ResidentMemory.hpp"
-#include "autopilot/ChampionshipDriver.hpp"
+#include "soak/FrameStats.hpp"
+#include "soak/ResidentMemory.hpp"
 #include "autopilot/ProfileName.hpp"
+#include "game/FrameObserver.hpp"
 #include "game/Game.hpp"
-#include "support/AllocationCounter.hpp"
+#include "game/HeadlessRun.hpp"
+#include "platform/core/Engine.hpp"
+#include "diagnostics/AllocationCounter.hpp"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr long kChampionshipFrameLimit = 60L * 60L * 60L;
 
 void printMemory(const char* when, const soak::ResidentMemory& m) {
   fmt::print("memory {}: RSS {:.1f} MiB (peak {:.1f} MiB)\n", when, static_cast<double>(m.nowKiB) / 1024.0,
              static_cast<double>(m.peakKiB) / 1024.0);
 }
+
+// Times every frame, counts its allocations and reports each championship.
+class SoakWatch : public game::FrameObserver {
+ public:
+  void booted(plat::Engine&) override {
+    printMemory("at the start", soak::ResidentMemory::read());
+    std::fflush(stdout);
+    soakStart_ = championshipStart_ = Clock::now();
+  }
+  void beforeFrame(plat::Engine& engine) override {
+    raceBefore_ = engine.scenes().activeSceneName() == "AirRace" && !engine.scenes().loading();
+    allocationsBefore_ = diagnostics::allocationCount();
+    frameStart_ = Clock::now();
+  }
+  void afterFrame(plat::Engine& engine) override {
+    const double seconds = std::chrono::duration<double>(Clock::now() - frameStart_).count();
+    const std::uint64_t allocations = diagnostics::allocationCount() - allocationsBefore_;
+    // With no load pending at its start no scene can be built in the frame; one
+    // that starts a load has the loading thread's allocations in it too.
+    const bool raceFrame = raceBefore_ && !engine.scenes().loading();
+    stats.add(seconds, raceFrame, allocations);
+  }
+  void championshipEnded(int championship) override {
+    // The resident memory after each one shows a trend that start and end alone hide.
+    fmt::print("championship {}: {:.1f} s, {} frames, RSS {:.1f} MiB; {}\n", championship,
+               std::chrono::duration<double>(Clock::now() - championshipStart_).count(), stats.frames - framesBefore_,
+               static_cast<double>(soak::ResidentMemory::read().nowKiB) / 1024.0, lastStanding);
+    if (championship == 1) printMemory("after the first championship", soak::ResidentMemory::read());
+    std::fflush(stdout);
+    championshipStart_ = Clock::now();
+    framesBefore_ = stats.frames;
+  }
+  double secondsSinceBoot() const { return std::chrono::duration<double>(Clock::now() - soakStart_).count(); }
+
+  soak::FrameStats stats;
+  std::string lastStanding;
+
+ private:
+  Clock::time_point soakStart_;
+  Clock::time_point championshipStart_;
+  Clock::time_point frameStart_;
+  std::int64_t framesBefore_ = 0;
+  std::uint64_t allocationsBefore_ = 0;
+  bool raceBefore_ = false;
+};
 
 }  // namespace
 
@@ -52,50 +97,22 @@ int main(int argc, char** argv) {
   options.dataFolder = dataFolder;
   options.seed = seed;
   game::Game g(options);
-  plat::Engine& engine = g.engine();
-  if (!g.boot()) return 1;
-  printMemory("at the start", soak::ResidentMemory::read());
-  std::fflush(stdout);
-
-  std::string lastStanding;
-  autopilot::ChampionshipDriver driver({*autopilot::profileNamed(profileName), "Autopilot", tracks},
-                                       [&lastStanding](const std::string& line) {
-                                         if (line.rfind("Track 8 standings", 0) == 0) lastStanding = line;
-                                       });
-  soak::FrameStats stats;
-  const Clock::time_point soakStart = Clock::now();
-  for (int championship = 1; championship <= repeat; ++championship) {
-    const Clock::time_point start = Clock::now();
-    const std::int64_t framesBefore = stats.frames;
-    long frame = 0;
-    for (; !driver.finished() && frame < kChampionshipFrameLimit; ++frame) {
-      driver.beforeFrame(engine);
-      engine.scenes().waitForLoad();
-      const bool raceBefore = engine.scenes().activeSceneName() == "AirRace" && !engine.scenes().loading();
-      const std::uint64_t allocationsBefore = bench::allocationCount();
-      const Clock::time_point frameStart = Clock::now();
-      engine.frame(kFrameSeconds);
-      const double seconds = std::chrono::duration<double>(Clock::now() - frameStart).count();
-      const std::uint64_t allocations = bench::allocationCount() - allocationsBefore;
-      // With no load pending at its start no scene can be built in the frame; one
-      // that starts a load has the loading thread's allocations in it too.
-      const bool raceFrame = raceBefore && !engine.scenes().loading();
-      stats.add(seconds, raceFrame, allocations);
-      driver.afterFrame(engine);
-    }
-    if (!driver.finished()) {
-      fmt::print(stderr, "championship {} did not end after {} frames\n", championship, frame);
-      return 1;
-    }
-    // The resident memory after each one shows a trend that start and end alone hide.
-    fmt::print("championship {}: {:.1f} s, {} frames, RSS {:.1f} MiB; {}\n", championship,
-               std::chrono::duration<double>(Clock::now() - start).count(), stats.frames - framesBefore,
-               static_cast<double>(soak::ResidentMemory::read().nowKiB) / 1024.0, lastStanding);
-    if (championship == 1) printMemory("after the first championship", soak::ResidentMemory::read());
-    std::fflush(stdout);
-    driver.again();
+  SoakWatch watch;
+  game::HeadlessOptions run;
+  run.championship = autopilot::ChampionshipPlan{*autopilot::profileNamed(profileName), "Autopilot", tracks};
+  run.championships = repeat;
+  run.say = [&watch](const std::string& line) {
+    if (line.rfind("Track 8 standings", 0) == 0) watch.lastStanding = line;
+  };
+  run.observer = &watch;
+  const game::HeadlessResult result = game::runHeadless(g, run);
+  if (result.outcome == game::HeadlessResult::Outcome::NotBooted) return 1;
+  if (result.outcome == game::HeadlessResult::Outcome::Stuck) {
+    fmt::print(stderr, "championship {} did not end after {} frames\n", result.championship, result.frames);
+    return 1;
   }
-  const double total = std::chrono::duration<double>(Clock::now() - soakStart).count();
+  const soak::FrameStats& stats = watch.stats;
+  const double total = watch.secondsSinceBoot();
   printMemory("at the end", soak::ResidentMemory::read());
   fmt::print("championships: {} in {:.1f} s, {:.1f} s each\n", repeat, total, total / repeat);
   fmt::print("race frames: {}, heap allocations {:.3f} a frame, {} frames allocated, at most {} in one\n",

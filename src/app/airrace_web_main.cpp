@@ -15,11 +15,11 @@
 #include "platform/app/Log.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/World.hpp"
-#include "platform/render/Window.hpp"
+#include "platform/window/Window.hpp"
 #include "platform/web/BrowserAudio.hpp"
 #include "platform/web/MainLoop.hpp"
 #include "platform/web/PersistentStorage.hpp"
-#include "platform/window/DesktopApp.hpp"
+#include "platform/window/AppLoop.hpp"
 
 namespace {
 
@@ -36,7 +36,7 @@ EM_JS(void, showPlaneZ, (double z), { Module.airracePlaneZ = z; });
 
 struct Page {
   std::unique_ptr<game::Game> game;
-  std::unique_ptr<plat::DesktopApp> app;
+  std::unique_ptr<plat::AppLoop> app;
   std::optional<autopilot::Autopilot> pilot;
   std::string scene;
 };
@@ -60,7 +60,7 @@ bool boot(Page& page) {
   // The page sizes the canvas; SDL follows it.
   settings.resizable = true;
   std::string error;
-  page.app = plat::DesktopApp::open(page.game->engine(), settings, error);
+  page.app = plat::AppLoop::open(page.game->engine(), settings, error);
   if (!page.app) {
     plat::log::error("no WebGL 2 canvas: " + error);
     return false;

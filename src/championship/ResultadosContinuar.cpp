@@ -3,7 +3,7 @@
 // tracks, and the save after each track's standings.
 #include "championship/Pistas.hpp"
 #include "championship/ResultadosScript.hpp"
-#include "frontend/SaveFile.hpp"
+#include "save/SaveFile.hpp"
 #include "platform/ads/RewardedVideo.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -132,7 +132,7 @@ void ResultadosScript::BotaoVoltar() {
 }
 
 bool ResultadosScript::Save() {
-  return frontend::Save(frontend::saveFilePath(engine().application()));
+  return save::Save(save::saveFilePath(engine().application()));
 }
 
 }  // namespace championship

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "championship/NomesPilotos.hpp"
+#include "state/NomesPilotos.hpp"
 #include "frontend/NewChampionship.hpp"
-#include "frontend/SaveFile.hpp"
+#include "save/SaveFile.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/app/Log.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -32,11 +32,11 @@ void ligarFontes(plat::World& world, const char* objeto, bool ligado) {
 }
 }  // namespace
 
-std::string Inicio::caminhoDoSave() { return saveFilePath(engine().application()); }
+std::string Inicio::caminhoDoSave() { return save::saveFilePath(engine().application()); }
 
 void Inicio::start() {
   for (std::size_t i = 0; i < pilotosNome.size(); ++i)
-    pilotosNome[i] = std::string(championship::kNomesPilotosComputador[i]);
+    pilotosNome[i] = std::string(state::kNomesPilotosComputador[i]);
   if (gameObject().name() == "Load") {
     if (plat::GameObject* load = engine().world().find("Load"))
       if (auto* botao = load->getComponent<plat::Button>())
@@ -90,7 +90,7 @@ plat::Sequence Inicio::ErroNome(std::int32_t i) {
   }
 }
 
-bool Inicio::Load() { return frontend::Load(caminhoDoSave()) != LoadOutcome::Refused; }
+bool Inicio::Load() { return save::Load(caminhoDoSave()) != save::LoadOutcome::Refused; }
 
 void Inicio::Continuar() {
   auto& s = state::shared();

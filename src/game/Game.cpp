@@ -1,9 +1,11 @@
 #include "game/Game.hpp"
 
 #include "game/GameComponents.hpp"
+#include "frontend/NewChampionship.hpp"
 #include "platform/app/Log.hpp"
 #include "platform/render/Png.hpp"
-#include "platform/window/DesktopApp.hpp"
+#include "platform/window/AppLoop.hpp"
+#include "state/GameState.hpp"
 
 namespace game {
 
@@ -11,16 +13,14 @@ Game::Game(plat::EngineOptions options) : engine_(std::move(options), makeCompon
 
 bool Game::boot(const std::string& firstScene) { return engine_.scenes().loadNow(firstScene); }
 
-void Game::runHeadless(int frames, double frameSeconds) {
-  for (int i = 0; i < frames; ++i) {
-    engine_.scenes().waitForLoad();
-    engine_.frame(frameSeconds);
-  }
+void Game::startChampionshipAt(int track) {
+  frontend::startNewChampionship("Joana Conceição", "PlayerF");
+  state::shared().ResultadosScript.fase = track;
 }
 
 bool Game::play(const plat::gfx::WindowSettings& settings) {
   std::string error;
-  auto app = plat::DesktopApp::open(engine_, settings, error);
+  auto app = plat::AppLoop::open(engine_, settings, error);
   if (!app) {
     plat::log::error("no window to play in: " + error);
     return false;
@@ -32,7 +32,7 @@ bool Game::play(const plat::gfx::WindowSettings& settings) {
 bool Game::screenshot(const std::filesystem::path& file, int frames, const plat::gfx::WindowSettings& settings,
                       double frameSeconds, const std::function<void(plat::Engine&)>& beforeEachFrame) {
   std::string error;
-  auto app = plat::DesktopApp::open(engine_, settings, error);
+  auto app = plat::AppLoop::open(engine_, settings, error);
   if (!app) {
     plat::log::error("no window for the screenshot: " + error);
     return false;

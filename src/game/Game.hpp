@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Engine.hpp"
-#include "platform/render/Window.hpp"
+#include "platform/window/Window.hpp"
 
 namespace game {
 
@@ -18,9 +18,6 @@ class Game {
 
   // Loads the first scene; false when it cannot be used (the log says why).
   bool boot(const std::string& firstScene = kFirstScene);
-  // Runs frames of a fixed length with no window or sound card; a scene load takes
-  // one frame (see SceneManager::waitForLoad).
-  void runHeadless(int frames, double frameSeconds = 1.0 / 60.0);
   // Opens the window and plays until it is closed; false when there is no window to
   // play in (the log says why).
   bool play(const plat::gfx::WindowSettings& settings);
@@ -32,6 +29,11 @@ class Game {
                   double frameSeconds = 1.0 / 60.0, const std::function<void(plat::Engine&)>& beforeEachFrame = {});
 
   plat::Engine& engine() { return engine_; }
+
+  // A new championship as the main menu starts it, for a screenshot pilot, at the
+  // given track (1 to 8): what the results screen and the race need when a program
+  // starts in them.
+  static void startChampionshipAt(int track);
 
  private:
   plat::Engine engine_;

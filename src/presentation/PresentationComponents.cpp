@@ -1,11 +1,14 @@
 #include "presentation/PresentationComponents.hpp"
 
+#include "platform/audio/AudioSource.hpp"
 #include "platform/audio/SoundAsset.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/core/GameObject.hpp"
+#include "presentation/AeroplaneShadow.hpp"
 #include "presentation/CameraScript.hpp"
 #include "presentation/DontDestroy.hpp"
+#include "presentation/FinishBurst.hpp"
 #include "presentation/MovimentoAgua.hpp"
 #include "presentation/MusicaScript.hpp"
 #include "presentation/ScrollCenario.hpp"
@@ -37,6 +40,16 @@ void registerPresentationComponents(plat::ComponentRegistry& registry) {
   registry.add<MovimentoAgua>("MovimentoAgua").field("scrollSpeed", &MovimentoAgua::scrollSpeed);
   registry.add<ScrollCenario>("ScrollCenario").field("scrollSpeed", &ScrollCenario::scrollSpeed);
   registry.add<DontDestroy>("DontDestroy");
+  registry.add<FinishBurst>("FinishBurst").field("celebration", &FinishBurst::celebration);
+  registry.add<AeroplaneShadow>("AeroplaneShadow")
+      .field("target", &AeroplaneShadow::target)
+      .field("view", &AeroplaneShadow::view)
+      .field("waterHeight", &AeroplaneShadow::waterHeight)
+      .field("lowSize", &AeroplaneShadow::lowSize)
+      .field("highSize", &AeroplaneShadow::highSize)
+      .field("depthStretch", &AeroplaneShadow::depthStretch)
+      .field("lowAlpha", &AeroplaneShadow::lowAlpha)
+      .field("fadeHeight", &AeroplaneShadow::fadeHeight);
   registry.add<MusicaScript>("MusicaScript").field("otherClip", &MusicaScript::otherClip);
 }
 

@@ -27,7 +27,7 @@ class ChampionshipDriveTest : public ChampionshipPlay {
   // and the track's awards before the table is emptied, as the screen holds them.
   void checkSaveOfTrack(int track) {
     SCOPED_TRACE("the save of track " + std::to_string(track));
-    const frontend::Data saved = savedRecord();
+    const save::Data saved = savedRecord();
     EXPECT_EQ(saved.fase, track);
     EXPECT_EQ(saved.nome, state::Text(kPlayer));
     EXPECT_EQ(saved.sexo, state::Text("PlayerM"));
@@ -64,7 +64,7 @@ TEST_F(ChampionshipDriveTest, AWholeChampionshipFromTheMainMenuBackToItContinued
   ChampionshipDriver first({Profile::Clean, kPlayer, flown}, collect());
   playTablesUpTo(first, 3, checked);
   ASSERT_EQ(checked, 3);
-  const frontend::Data saveOfTrack3 = savedRecord();
+  const save::Data saveOfTrack3 = savedRecord();
   EXPECT_TRUE(said("Track 2 not chosen: flown into the water"));
   EXPECT_TRUE(saidSomethingStartingWith("Track 1 Qualify race: 00:")) << "track 1 was flown to the finish";
   EXPECT_FALSE(saidSomethingStartingWith("Track 2 Qualify race")) << "a track not chosen is not told race by race";
@@ -78,7 +78,7 @@ TEST_F(ChampionshipDriveTest, AWholeChampionshipFromTheMainMenuBackToItContinued
   // The first race after the load is track 4's Qualify; the loaded tracks stand.
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "Track 4 not chosen: flown into the water");
-  const frontend::Data saveOfTrack8 = savedRecord();
+  const save::Data saveOfTrack8 = savedRecord();
   for (const auto& [nome, before] : *saveOfTrack3.pi) {
     const state::Pilotos* after = saveOfTrack8.pi->find(nome);
     ASSERT_NE(after, nullptr) << nome;

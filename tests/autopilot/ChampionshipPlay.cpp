@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "frontend/SaveCodec.hpp"
-#include "frontend/SaveFile.hpp"
-#include "frontend/SaveFixtures.hpp"
+#include "save/SaveCodec.hpp"
+#include "save/SaveFile.hpp"
+#include "save/SaveFixtures.hpp"
 #include "game/GameComponents.hpp"
 
 namespace autopilottest {
@@ -46,9 +46,9 @@ bool ChampionshipPlay::saidSomethingStartingWith(const std::string& start) const
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
 }
 
-frontend::Data ChampionshipPlay::savedRecord() const {
-  const std::vector<std::uint8_t> bytes = savetest::readBytes(frontend::saveFilePath(engine->application()));
-  frontend::DataResult r = frontend::decodeSave(bytes);
+save::Data ChampionshipPlay::savedRecord() const {
+  const std::vector<std::uint8_t> bytes = savetest::readBytes(save::saveFilePath(engine->application()));
+  save::DataResult r = save::decodeSave(bytes);
   if (!r.data) throw std::runtime_error("the save file was refused: " + r.error);
   return *r.data;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "autopilot/ChampionshipDriver.hpp"
-#include "frontend/Data.hpp"
+#include "save/Data.hpp"
 #include "platform/core/Engine.hpp"
 #include "state/GameState.hpp"
 #include "support/TempFolder.hpp"
@@ -37,7 +37,7 @@ class ChampionshipPlay : public ::testing::Test {
   bool said(const std::string& line) const;
   bool saidSomethingStartingWith(const std::string& start) const;
 
-  frontend::Data savedRecord() const;
+  save::Data savedRecord() const;
   std::string activeScene() const { return engine->scenes().activeSceneName(); }
   state::GameState& s() const { return state::shared(); }
 

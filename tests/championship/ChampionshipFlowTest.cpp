@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frontend/GameFlowFixture.hpp"
-#include "frontend/SaveFixtures.hpp"
+#include "save/SaveFixtures.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprite.hpp"
@@ -125,7 +125,7 @@ class ChampionshipFlowTest : public flowtest::GameFlowFixture {
   }
 
   void checkSaveOfTrack(int track, Plan plan) {
-    frontend::Data saved = savedRecord();
+    save::Data saved = savedRecord();
     EXPECT_EQ(saved.fase, track);
     ASSERT_TRUE(saved.pi && saved.piT);
     EXPECT_EQ(saved.pi->size(), 14u);
@@ -242,7 +242,7 @@ TEST_F(LeftoverFlagsTest, ASavedChampionshipContinuedAfterAnAbandonedTrackShowsO
   if (HasFatalFailure()) return;
   pressContinue();
   waitForScene("Inicio");
-  const frontend::Data saved = savedRecord();
+  const save::Data saved = savedRecord();
 
   startNewChampionship();
   reachRound8Result();

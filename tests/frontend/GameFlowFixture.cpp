@@ -5,9 +5,9 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/SaveCodec.hpp"
-#include "frontend/SaveFile.hpp"
-#include "frontend/SaveFixtures.hpp"
+#include "save/SaveCodec.hpp"
+#include "save/SaveFile.hpp"
+#include "save/SaveFixtures.hpp"
 #include "game/GameComponents.hpp"
 #include "platform/ui/CanvasTree.hpp"
 #include "platform/ui/InputField.hpp"
@@ -132,11 +132,11 @@ std::string GameFlowFixture::panels() const {
   return out;
 }
 
-std::filesystem::path GameFlowFixture::savePath() const { return frontend::saveFilePath(engine->application()); }
+std::filesystem::path GameFlowFixture::savePath() const { return save::saveFilePath(engine->application()); }
 
-frontend::Data GameFlowFixture::savedRecord() const {
+save::Data GameFlowFixture::savedRecord() const {
   const std::vector<std::uint8_t> bytes = savetest::readBytes(savePath().string());
-  frontend::DataResult r = frontend::decodeSave(bytes);
+  save::DataResult r = save::decodeSave(bytes);
   if (!r.data) throw std::runtime_error("the save file was refused: " + r.error);
   return *r.data;
 }

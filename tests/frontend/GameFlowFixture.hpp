@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "frontend/Data.hpp"
+#include "save/Data.hpp"
 #include "support/FakeRewardedVideo.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -62,7 +62,7 @@ class GameFlowFixture : public ::testing::Test {
   std::string panels() const;
 
   std::filesystem::path savePath() const;
-  frontend::Data savedRecord() const;
+  save::Data savedRecord() const;
 
   state::GameState& s() const { return state::shared(); }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "frontend/GameFlowFixture.hpp"
-#include "frontend/SaveCodec.hpp"
-#include "frontend/SaveFixtures.hpp"
+#include "save/SaveCodec.hpp"
+#include "save/SaveFixtures.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/ui/Button.hpp"
@@ -144,7 +144,7 @@ TEST_F(MenuSceneTest, TheVersionLabelShowsWhenTheMenuOpens) {
 
 TEST_F(MenuSceneTest, TheLoadButtonCanBePressedOnlyWithASaveFile) {
   EXPECT_FALSE(component<plat::Button>("Canvas/Load").interactable());
-  const auto bytes = frontend::encodeSave(savetest::otherChampionship());
+  const auto bytes = save::encodeSave(savetest::otherChampionship());
   ASSERT_TRUE(bytes.ok());
   std::filesystem::create_directories(savePath().parent_path());
   savetest::writeBytes(savePath().string(), bytes.bytes);

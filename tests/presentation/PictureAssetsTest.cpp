@@ -72,6 +72,7 @@ std::vector<Expected> everyPicture() {
       {"sprites/logo.png", 1024, 512},        {"sprites/male.png", 128, 128},          {"sprites/female.png", 128, 128},
       {"textures/water.png", 256, 256},       {"textures/sky.png", 16, 256},           {"textures/pylon_red.png", 64, 256},
       {"textures/pylon_blue.png", 64, 256},   {"textures/ring.png", 256, 256},         {"textures/checker.png", 128, 128, 2},
+      {"textures/banner_start.png", 512, 256}, {"textures/banner_finish.png", 512, 256}, {"textures/shadow.png", 128, 128},
   };
   all.insert(all.end(), interface.begin(), interface.end());
   for (int i = 1; i <= 8; ++i) all.push_back({"textures/skyline" + std::to_string(i) + ".png", 1024, 256});

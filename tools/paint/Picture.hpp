@@ -28,5 +28,6 @@ Pictures iconPictures();
 Pictures logoPictures();
 Pictures texturePictures();
 Pictures skylinePictures();
+Pictures bannerPictures();
 
 }  // namespace paint

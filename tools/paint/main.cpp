@@ -12,7 +12,7 @@ namespace {
 paint::Pictures everyPicture() {
   paint::Pictures all;
   for (auto&& group : {paint::pilotPictures(), paint::framePictures(), paint::backdropPictures(), paint::controlPictures(), paint::iconPictures(),
-                       paint::logoPictures(), paint::texturePictures(), paint::skylinePictures()}) {
+                       paint::logoPictures(), paint::texturePictures(), paint::skylinePictures(), paint::bannerPictures()}) {
     all.insert(all.end(), group.begin(), group.end());
   }
   return all;

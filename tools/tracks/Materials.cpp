@@ -13,7 +13,12 @@ std::string paintMaterialPath(int track, int paint) {
 }
 
 std::vector<MaterialFile> sceneryMaterials(const std::vector<TrackPlan>& tracks) {
-  std::vector<MaterialFile> files;
+  std::vector<MaterialFile> files{
+      {kPropMaterialPath, Json{{"color", {1.0, 1.0, 1.0, 1.0}}}},
+      {kStartBannerMaterialPath, Json{{"color", {1.0, 1.0, 1.0, 1.0}}, {"mainTexture", "textures/banner_start.png"}}},
+      {kFinishBannerMaterialPath, Json{{"color", {1.0, 1.0, 1.0, 1.0}}, {"mainTexture", "textures/banner_finish.png"}}},
+      {kShadowMaterialPath,
+       Json{{"color", {1.0, 1.0, 1.0, 1.0}}, {"mainTexture", "textures/shadow.png"}, {"transparent", true}}}};
   for (const TrackPlan& t : tracks) {
     // The strip's sky is clear, so the backdrop blends over the sky behind it.
     files.push_back({skylineMaterialPath(t.number),

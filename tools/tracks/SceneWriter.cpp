@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CameraIntro.hpp"
+#include "Materials.hpp"
 #include "TrackSet.hpp"
 
 namespace tracks {
@@ -72,6 +73,14 @@ Json water(double middleX) {
           {{"type", "MovimentoAgua"}, {"scrollSpeed", 0.4}}}}}});
 }
 
+// A soft patch on the water under the aeroplane that grows and fades with its height.
+Json shadow() {
+  return {{"name", "Sombra"},
+          {"components",
+           {{{"type", "MeshRenderer"}, {"mesh", "plane"}, {"material", kShadowMaterialPath}},
+            {{"type", "AeroplaneShadow"}, {"target", "Aviao"}, {"view", "Main Camera"}}}}};
+}
+
 // One box around every course (the longest sets its length), switched on at the start
 // gate; while the aeroplane is outside it, the boxes around it tell when it is back.
 Json limits(double longest) {
@@ -105,6 +114,7 @@ Json raceScene(const std::vector<TrackPlan>& tracks) {
   Json objects = Json::array();
   objects.push_back(camera(tracks));
   objects.push_back({{"prefab", "Aviao"}, {"position", {kAeroplaneStartX, kCruiseHeight, kLaneA}}});
+  objects.push_back(shadow());
   objects.push_back(title());
   for (Json& o : water(longest / 2.0)) objects.push_back(o);
   for (Json& o : limits(longest)) objects.push_back(o);

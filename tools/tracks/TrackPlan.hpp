@@ -23,8 +23,10 @@ struct Paint {
   double emission = 0.0;
 };
 
-// A piece of scenery: a built-in shape standing on the ground at `base`, its size,
-// and the paint of its track's palette it wears.
+// A piece of scenery standing on the ground at `base`, drawn at its size: a modelled
+// prop, which wears its own colours (kOwnColours), or a built-in shape wearing a paint
+// of its track's palette (what glows: lit windows, lava).
+constexpr int kOwnColours = -1;
 struct Landmark {
   std::string name;
   std::string mesh;
@@ -38,7 +40,7 @@ struct Landmark {
 struct TrackPlan {
   int number;
   std::string look;  // what the scenery shows, for the reader of the scene file
-  std::vector<Paint> palette;
+  std::vector<Paint> palette;  // glowing paints for the built-in shapes among the landmarks
   std::vector<Landmark> landmarks;
   std::vector<GatePlan> gates;
   double finishX;

@@ -24,11 +24,13 @@ Json meshPart(const std::string& name, const std::string& mesh, const std::strin
 
 // Two posts and a board beyond the far lane, facing the camera, so the start and the
 // finish read from afar; nothing stands between the camera's side view and the lanes.
-void addArch(Json& children, const std::string& material) {
+// The board carries the painted banner of its line.
+void addArch(Json& children, const std::string& posts, const std::string& banner) {
   const double far = kCourseWidth / 2.0;
-  children.push_back(meshPart("Poste1", "cylinder", material, {-70, 0, far}, {0, 150, 0}, {14, 300, 14}));
-  children.push_back(meshPart("Poste2", "cylinder", material, {70, 0, far}, {0, 150, 0}, {14, 300, 14}));
-  children.push_back(meshPart("Faixa", "box", material, {0, 260, far}, {0, 0, 0}, {154, 70, 8}));
+  children.push_back(meshPart("Poste1", "cylinder", posts, {-70, 0, far}, {0, 150, 0}, {14, 300, 14}));
+  children.push_back(meshPart("Poste2", "cylinder", posts, {70, 0, far}, {0, 150, 0}, {14, 300, 14}));
+  // In front of the posts and wider than they stand, so that they hide none of it.
+  children.push_back(meshPart("Faixa", "box", banner, {0, 260, far - 12}, {0, 0, 0}, {170, 77, 8}));
 }
 
 // A volume across both lanes, from the water up to the top of the course.
@@ -38,16 +40,56 @@ Json lineVolume() {
 
 Json startGate() {
   Json children = Json::array();
-  addArch(children, "materials/start.json");
+  addArch(children, "materials/start.json", kStartBannerMaterialPath);
   return {{"name", "Pylon Incio"},
           {"position", {0, 0, kCourseMiddle}},
           {"components", Json::array({lineVolume()})},
           {"children", children}};
 }
 
+// A short burst of one colour of confetti, falling as it fades.
+Json confetti(const std::string& name, Json at, Json colour) {
+  Json end = colour;
+  end[3] = 0.0;
+  return {{"name", name},
+          {"position", std::move(at)},
+          {"components",
+           {{{"type", "ParticleSystem"},
+             {"playOnAwake", false},
+             {"looping", false},
+             {"duration", 0.3},
+             {"maxParticles", 100},
+             {"burst", 90},
+             {"emissionRate", 0},
+             {"startLifetime", 2.4},
+             {"startSpeed", 110},
+             {"startSize", 13},
+             {"endSize", 10},
+             {"startColour", std::move(colour)},
+             {"endColour", std::move(end)},
+             {"gravity", {0, -90, 0}},
+             {"shape", "sphere"},
+             {"radius", 6}}}}};
+}
+
+// The finish line's volume, and what bursts over the arch when the aeroplane crosses it.
+Json finishLine() {
+  const double far = kCourseWidth / 2.0 - 20.0;
+  Json bursts = Json::array({confetti("ConfeteVermelho", {-70, 300, far}, {0.95, 0.26, 0.2, 1.0}),
+                             confetti("ConfeteDourado", {0, 330, far}, {1.0, 0.8, 0.2, 1.0}),
+                             confetti("ConfeteAzul", {70, 300, far}, {0.25, 0.52, 1.0, 1.0})});
+  return {{"name", "Linha"},
+          {"tag", "Finish"},
+          {"components",
+           {lineVolume(),
+            {{"type", "AudioSource"}, {"clip", "audio/celebration.wav"}, {"volume", 0.9}},
+            {{"type", "FinishBurst"}, {"celebration", "."}}}},
+          {"children", bursts}};
+}
+
 Json finish(double x) {
-  Json children = Json::array({Json{{"name", "Linha"}, {"tag", "Finish"}, {"components", Json::array({lineVolume()})}}});
-  addArch(children, "materials/finish.json");
+  Json children = Json::array({finishLine()});
+  addArch(children, "materials/finish.json", kFinishBannerMaterialPath);
   return {{"name", "Chegada"}, {"position", {x, 0, kCourseMiddle}}, {"children", children}};
 }
 
@@ -81,9 +123,14 @@ Json scenery(const TrackPlan& t) {
                          {"meshRotation", {-90, 0, 0}},
                          {"meshScale", {12000, 1, height}}},
                         {{"type", "ScrollCenario"}, {"scrollSpeed", 0.004}}}}});
-  for (const Landmark& l : t.landmarks)
-    children.push_back(meshPart(l.name, l.mesh, paintMaterialPath(t.number, l.paint), l.base,
-                                {0, l.size[1] / 2.0, 0}, l.size));
+  for (const Landmark& l : t.landmarks) {
+    // Props stand on their origin; the built-in shapes are centred on theirs.
+    if (l.paint == kOwnColours)
+      children.push_back(meshPart(l.name, l.mesh, kPropMaterialPath, l.base, {0, 0, 0}, l.size));
+    else
+      children.push_back(meshPart(l.name, l.mesh, paintMaterialPath(t.number, l.paint), l.base,
+                                  {0, l.size[1] / 2.0, 0}, l.size));
+  }
   return {{"name", "Cenario"}, {"children", children}};
 }
 

@@ -1,4 +1,4 @@
-// Writes the race scene and the materials of its scenery into an assets folder, the
+// Writes the race scene, the materials of its scenery and its modelled meshes into an assets folder, the
 // same bytes on every run. Usage: airrace_tracks ASSETS_FOLDER
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +9,8 @@
 
 #include "CourseTiming.hpp"
 #include "Materials.hpp"
+#include "Props.hpp"
+#include "platform/render/MeshText.hpp"
 #include "SceneWriter.hpp"
 #include "Tracks.hpp"
 
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
   const std::vector<tracks::TrackPlan> all = tracks::championshipTracks();
   bool ok = writeFile(root / "scenes" / "AirRace.json", tracks::jsonText(tracks::raceScene(all)));
   for (const tracks::MaterialFile& m : tracks::sceneryMaterials(all)) ok = writeFile(root / m.path, tracks::jsonText(m.content)) && ok;
+  for (const tracks::PropMesh& p : tracks::everyModelledMesh())
+    ok = writeFile(root / tracks::propPath(p.name), plat::gfx::writeMeshText(p.mesh)) && ok;
   if (!ok) {
     std::fprintf(stderr, "could not write into %s\n", root.c_str());
     return 1;

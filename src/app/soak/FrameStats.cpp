@@ -1,4 +1,4 @@
-#include "app/soak/FrameStats.hpp"
+#include "soak/FrameStats.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/soak/ResidentMemory.hpp"
+#include "soak/ResidentMemory.hpp"
 
 #include <fstream>
 #include <sstream>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,10 +19,15 @@ namespace plat {
 // flown through. Pylons are built for each size they are drawn at, so that
 // stretching one tall keeps its top round. The aeroplane is a model rather than a
 // shape and keeps its own size (about 5 long and 6 across, nose along +z, propeller
-// in place). Needs a current GL context; names it does not know draw nothing
+// in place). A name ending in ".mesh" is a modelled mesh file below the assets
+// folder (the text form of MeshText.hpp), kept at the size it was modelled at. Needs a
+// current GL context; names it does not know and files it cannot read draw nothing
 // (logged once).
 class MeshLibrary {
  public:
+  MeshLibrary() = default;
+  explicit MeshLibrary(std::filesystem::path assetsFolder) : root_(std::move(assetsFolder)) {}
+
   struct Found {
     const gfx::GpuMesh* mesh = nullptr;
     // The scale to draw the mesh at to give the asked-for size.
@@ -35,6 +41,7 @@ class MeshLibrary {
   const gfx::GpuMesh* builtIn(const std::string& name);
   Found pylon(const glm::vec3& meshScale);
 
+  std::filesystem::path root_;
   std::map<std::string, std::unique_ptr<gfx::GpuMesh>, std::less<>> meshes_;
   std::map<std::pair<float, float>, gfx::GpuMesh> pylons_;
 };

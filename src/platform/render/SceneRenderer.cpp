@@ -87,6 +87,7 @@ SceneRenderer::SceneRenderer(Engine& engine, Passes passes, InterfaceDrawer inte
     : engine_(engine),
       passes_(std::move(passes)),
       interface_(std::move(interface)),
+      meshes_(engine.assets().root()),
       textures_(engine.assets().root()),
       houseAd_(engine) {
   opaque_.reserve(64);

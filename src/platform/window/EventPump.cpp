@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.hpp"
-#include "platform/render/Window.hpp"
+#include "platform/window/Window.hpp"
 #include "platform/window/KeyMapping.hpp"
 
 namespace plat {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "raster/Painter.hpp"
 #include "raster/Path.hpp"
 
 namespace paint {
@@ -14,7 +15,11 @@ struct Letter {
 
 constexpr float kLetterHeight = 150;
 
-// The letters the title needs: A, C, E, I, R; anything else is a blank.
+// The letters the titles need: A, C, E, F, H, I, N, R, S, T; anything else is a blank.
 Letter letter(char c);
+
+// A word in the title's lettering, slanted for speed: golden strokes with a navy
+// outline and a soft shadow, centred on `at`, kLetterHeight * scale tall.
+void drawTitleWord(Painter& p, const char* text, glm::vec2 at, float scale);
 
 }  // namespace paint

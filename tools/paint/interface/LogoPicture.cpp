@@ -9,41 +9,9 @@
 namespace paint {
 namespace {
 
-constexpr Rgba kNavy = Rgba::hex(0x1b2a5a);
 constexpr Rgba kBody = Rgba::hex(0xe8412f);
 constexpr Rgba kWing = Rgba::hex(0xffc933);
 constexpr Rgba kWood = Rgba::hex(0x5a3a2a);
-
-void drawTitle(Painter& p, const char* text, glm::vec2 at, float scale) {
-  constexpr float kPen = 34;
-  // A forward slant for speed.
-  const Affine slant{1, 0, -0.2f, 1, 0, 0};
-  std::vector<Path> letters;
-  float x = 0;
-  std::vector<float> lefts;
-  for (const char* c = text; *c != '\0'; ++c) {
-    lefts.push_back(x);
-    x += letter(*c).width + 12;
-  }
-  const float width = x - 12;
-  Path ink;
-  Path outline;
-  for (std::size_t i = 0; text[i] != '\0'; ++i) {
-    for (const auto& line : letter(text[i]).strokes) {
-      Points placed;
-      for (const auto& q : line) placed.push_back(q + glm::vec2(lefts[i] - width / 2, -kLetterHeight / 2));
-      ink.add(stroke::round(placed, kPen));
-      outline.add(stroke::round(placed, kPen + 18));
-    }
-  }
-  TransformScope scope(p, Affine::translate(at) * Affine::scale(scale) * slant);
-  p.shadow(outline, {0, 9}, 10, Rgba::hex(0x000000, 0.35f));
-  p.fill(outline, kNavy);
-  p.fill(ink, Paint::linear({0, -kLetterHeight / 2}, {0, kLetterHeight / 2}, {{0, Rgba::hex(0xfff07a)}, {0.5f, Rgba::hex(0xffc42e)}, {1, Rgba::hex(0xff7a1a)}}));
-  p.pushClip(ink);
-  p.fill(Path::rect({-width, -kLetterHeight / 2 - 20}, {width, -kLetterHeight / 2 + 30}), Rgba::hex(0xffffff, 0.3f));
-  p.popClip();
-}
 
 void drawSwoosh(Painter& p) {
   const Points path = curves::smoothLine({{70, 330}, {240, 300}, {430, 250}, {600, 200}, {700, 178}});
@@ -112,7 +80,7 @@ void drawLogo(Painter& p) {
     TransformScope scope(p, Affine::translate({780, 160}) * Affine::rotate(-0.2f) * Affine::scale(1.05f));
     drawPlane(p);
   }
-  drawTitle(p, "AIR RACE", {512, 390}, 1.0f);
+  drawTitleWord(p, "AIR RACE", {512, 390}, 1.0f);
   sparkle(p, {120, 250}, 14);
   sparkle(p, {960, 300}, 10);
   sparkle(p, {560, 150}, 9);

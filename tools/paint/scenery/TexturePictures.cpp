@@ -75,6 +75,14 @@ void drawChecker(Painter& p) {
   }
 }
 
+// The aeroplane's shadow on the water: dark in the middle, fading out to nothing,
+// so that however large it is drawn it has no edge.
+void drawShadow(Painter& p) {
+  p.fill(Path::rect({0, 0}, {128, 128}),
+         Paint::radial({64, 64}, {64, 64},
+                       {{0, Rgba::hex(0x08203a)}, {0.15f, Rgba::hex(0x08203a)}, {0.4f, Rgba::hex(0x08203a, 0.75f)}, {0.75f, Rgba::hex(0x08203a, 0.25f)}, {1, Rgba::hex(0x08203a, 0)}}));
+}
+
 }  // namespace
 
 Pictures texturePictures() {
@@ -85,6 +93,7 @@ Pictures texturePictures() {
       {"textures/pylon_blue.png", 64, 256, [](Painter& p) { drawPylon(p, Rgba::hex(0x2f6fe0)); }, true, true},
       {"textures/ring.png", 256, 256, drawRing},
       {"textures/checker.png", 128, 128, drawChecker, true, true},
+      {"textures/shadow.png", 128, 128, drawShadow},
   };
 }
 

@@ -11,7 +11,8 @@
 namespace plat {
 
 // Draws a mesh on its object. `mesh` names a built-in mesh ("box", "cylinder",
-// "cone", "sphere", "torus", "plane", "pylon", "aeroplane"; sizes in MeshLibrary).
+// "cone", "sphere", "torus", "plane", "pylon", "aeroplane"; sizes in MeshLibrary) or a
+// modelled mesh file below the assets folder ("meshes/NAME.mesh").
 // material() is this renderer's own copy of its shared material, made on first use,
 // so that changing it changes no other object.
 //

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/app/Application.hpp"
+
+namespace save {
+
+// Where the championship is kept: the persistent data folder + "/save.dat".
+std::string saveFilePath(const plat::Application& app);
+
+// Writes the saved fields of the shared state to the file, replacing it whole and
+// atomically. On failure logs the error, leaves the old file, and returns false.
+bool Save(const std::string& path);
+
+enum class LoadOutcome {
+  NoFile,   // nothing changed
+  Loaded,   // the saved fields now hold the file's record
+  Refused,  // the file could not be read, decoded or trusted; error logged, nothing changed
+};
+
+// Reads the file into the saved fields of the shared state, all of them or none.
+LoadOutcome Load(const std::string& path);
+
+}  // namespace save
