@@ -207,7 +207,7 @@ void BM_RaceFrame(benchmark::State& state) {
   state.counters["races"] = static_cast<double>(races);
   state.counters["volumes"] = static_cast<double>(volumes);
 }
-BENCHMARK(BM_RaceFrame)->DenseRange(1, 8)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_RaceFrame)->DenseRange(1, 8)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
