@@ -220,21 +220,31 @@ class RaceScene {
 };
 
 // One window at a time: GL draws into the context made last, so opening one world
-// closes the other.
-std::unique_ptr<GameRace> gameRace;
-std::unique_ptr<RaceScene> madeUpRace;
+// closes the other. Owned by main and torn down before it returns: a world left to
+// a global's destructor would run after the shared game state it writes to is gone.
+class Worlds {
+ public:
+  ~Worlds() { close(); }
 
-GameRace& theGameRace() {
-  madeUpRace.reset();
-  if (!gameRace) gameRace = std::make_unique<GameRace>();
-  return *gameRace;
-}
+  GameRace& gameRace() {
+    madeUpRace_.reset();
+    if (!gameRace_) gameRace_ = std::make_unique<GameRace>();
+    return *gameRace_;
+  }
+  RaceScene& madeUpRace() {
+    gameRace_.reset();
+    if (!madeUpRace_) madeUpRace_ = std::make_unique<RaceScene>();
+    return *madeUpRace_;
+  }
+  void close() {
+    gameRace_.reset();
+    madeUpRace_.reset();
+  }
 
-RaceScene& theMadeUpRace() {
-  gameRace.reset();
-  if (!madeUpRace) madeUpRace = std::make_unique<RaceScene>();
-  return *madeUpRace;
-}
+ private:
+  std::unique_ptr<GameRace> gameRace_;
+  std::unique_ptr<RaceScene> madeUpRace_;
+};
 
 // glFinish after the swap: the frame counts once llvmpipe has drawn it.
 void presentAndFinish(plat::AppLoop& app) {
@@ -242,14 +252,13 @@ void presentAndFinish(plat::AppLoop& app) {
   glFinish();
 }
 
-void BM_ClearAndSwap(benchmark::State& state) {
-  plat::AppLoop& app = theGameRace().app();
+void clearAndSwap(benchmark::State& state, Worlds& worlds) {
+  plat::AppLoop& app = worlds.gameRace().app();
   for (auto _ : state) {
     plat::gfx::framebuffer::begin(app.window().drawableSize(), glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
     presentAndFinish(app);
   }
 }
-BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 template <typename World>
 void drawFrames(benchmark::State& state, World& world) {
@@ -275,12 +284,23 @@ void drawFrames(benchmark::State& state, World& world) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-void BM_GameRaceFrame(benchmark::State& state) { drawFrames(state, theGameRace()); }
-BENCHMARK(BM_GameRaceFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_SceneRenderRaceFrame(benchmark::State& state) { drawFrames(state, theMadeUpRace()); }
-BENCHMARK(BM_SceneRenderRaceFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Worlds worlds;
+  benchmark::RegisterBenchmark("BM_ClearAndSwap", [&](benchmark::State& s) { clearAndSwap(s, worlds); })
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("BM_GameRaceFrame", [&](benchmark::State& s) { drawFrames(s, worlds.gameRace()); })
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("BM_SceneRenderRaceFrame", [&](benchmark::State& s) { drawFrames(s, worlds.madeUpRace()); })
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  worlds.close();
+  return 0;
+}

@@ -62,8 +62,10 @@ constexpr Layout kFill{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
 }  // namespace
 
-HouseAdOverlay::HouseAdOverlay(Engine& engine) : engine_(engine) {
-  World& world = engine.world();
+HouseAdOverlay::HouseAdOverlay(Engine& engine) : engine_(engine) {}
+
+void HouseAdOverlay::build() {
+  World& world = engine_.world();
   root_ = &world.createObject("House Ad Overlay");
   alive_ = root_->aliveToken();
   root_->setActive(false);
@@ -96,12 +98,16 @@ HouseAdOverlay::HouseAdOverlay(Engine& engine) : engine_(engine) {
 }
 
 HouseAdOverlay::~HouseAdOverlay() {
-  if (*alive_) engine_.world().destroy(*root_);
+  if (alive_ && *alive_) engine_.world().destroy(*root_);
 }
 
 void HouseAdOverlay::sync() {
-  if (!*alive_) return;
   const HouseAd& ad = engine_.houseAd();
+  if (!alive_) {
+    if (!ad.showing()) return;
+    build();
+  }
+  if (!*alive_) return;
   if (root_->activeSelf() != ad.showing()) root_->setActive(ad.showing());
   if (!ad.showing()) {
     shownSeconds_ = -1;

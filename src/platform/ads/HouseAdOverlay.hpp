@@ -14,7 +14,9 @@ class Text;
 // progress bar and, once the ad allows it, a skip control. While it shows, its panel
 // catches every finger, so that nothing of the game below is pressed; a tap on the
 // skip control reaches HouseAd::skip in the frame's input phase like any control.
-// The renderer owns it and calls sync() before drawing. Destroy it before its engine.
+// The engine owns it and syncs it in every frame, so that it blocks fingers with or
+// without a renderer (which draws it as one more canvas). It is built the first
+// time the ad shows. Destroy it before its engine's world.
 class HouseAdOverlay {
  public:
   explicit HouseAdOverlay(Engine& engine);
@@ -27,6 +29,8 @@ class HouseAdOverlay {
   void sync();
 
  private:
+  void build();
+
   Engine& engine_;
   GameObject* root_ = nullptr;
   std::shared_ptr<const bool> alive_;

@@ -1,27 +1,19 @@
 #include "platform/audio/SoundAsset.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/app/Log.hpp"
+#include "platform/assets/BoundedFile.hpp"
 #include "platform/audio/WavDecoder.hpp"
 
 namespace plat {
 
-std::unique_ptr<SoundAsset> SoundAsset::loadAsset(const std::filesystem::path& file, AssetCache&) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log::error("sound " + file.string() + ": cannot open the file");
-    return nullptr;
-  }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string error;
-  std::optional<PcmData> pcm = decodeWav(bytes, &error);
-  if (!pcm) {
-    log::error("sound " + file.string() + ": " + error);
-    return nullptr;
-  }
+std::unique_ptr<SoundAsset> SoundAsset::loadAsset(const std::filesystem::path& file, AssetCache&, std::string& error) {
+  const std::optional<std::string> bytes = readBoundedFile(file, kLargestFile, error);
+  if (!bytes) return nullptr;
+  std::optional<PcmData> pcm = decodeWav(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), &error);
+  if (!pcm) return nullptr;
   return std::make_unique<SoundAsset>(file.stem().string(), std::move(*pcm));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,7 +19,9 @@ class SoundAsset {
  public:
   SoundAsset(std::string name, PcmData pcm) : name_(std::move(name)), pcm_(std::move(pcm)) {}
 
-  static std::unique_ptr<SoundAsset> loadAsset(const std::filesystem::path& file, AssetCache& cache);
+  // Sound files are WAV; larger files are refused before they are read.
+  static constexpr std::uintmax_t kLargestFile = 32u << 20;
+  static std::unique_ptr<SoundAsset> loadAsset(const std::filesystem::path& file, AssetCache& cache, std::string& error);
 
   const std::string& name() const { return name_; }
   float lengthSeconds() const;

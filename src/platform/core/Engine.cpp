@@ -36,7 +36,8 @@ Engine::Engine(EngineOptions options, ComponentRegistry registry)
       audio_(options.audioLoopback ? AudioDevice(*options.audioLoopback) : AudioDevice()),
       world_(*this),
       scenes_(world_, registry_, assets_, assets_.root(), options.extraScenesFolder),
-      ui_(registry_) {}
+      ui_(registry_),
+      houseAdOverlay_(*this) {}
 
 Engine::~Engine() = default;
 
@@ -64,6 +65,7 @@ void Engine::runStarts() {
 void Engine::frame(double realSeconds) {
   scenes_.poll();
   time_.beginFrame(realSeconds);
+  houseAdOverlay_.sync();
   input_.beginFrame(time_.unscaledDeltaTime());
   ui_.inputPhase(input_, screenSize_);
 
@@ -88,6 +90,7 @@ void Engine::frame(double realSeconds) {
   scheduler_.resumeWaiting();
   eachLive(world_.behavioursWith(kLateUpdateHook), [](Behaviour& b) { b.lateUpdate(); });
   rewardedVideo().advance(time_.unscaledDeltaTime());
+  houseAdOverlay_.sync();
   animation_.evaluate(time_);
   audio_.update(realSeconds);
   world_.flushDestroyed();

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/ads/HouseAd.hpp"
+#include "platform/ads/HouseAdOverlay.hpp"
 #include "platform/ads/RewardedVideo.hpp"
 #include "platform/anim/AnimationSystem.hpp"
 #include "platform/app/Application.hpp"
@@ -50,18 +51,21 @@ class Engine {
 
   // One frame that lasted realSeconds. The order, which the game's rules rely on:
   //  0. a finished background scene load replaces the scene;
-  //  1. input for this frame, then the interface's input phase: layout, touches
-  //     routed to interface elements (onPointerDown/Up), text entry, on-screen axes;
+  //  1. the house ad's overlay follows the ad (so that it catches this frame's
+  //     fingers while the ad shows); input for this frame, then the interface's input
+  //     phase: layout, touches routed to interface elements (onPointerDown/Up), text
+  //     entry, on-screen axes;
   //  2. start() of behaviours that have not started, the standing volumes added
-  //     since the last frame settle into the broadphase (PhysicsWorld::settle), then, while the scaled-time
-  //     accumulator holds a fixed step (none while the time scale is 0, at most
-  //     kMaxFixedStepsPerFrame): every fixedUpdate(), one physics step, then the
-  //     trigger enter/exit events of that step;
+  //     since the last frame settle into the broadphase (PhysicsWorld::settle),
+  //     then, while the scaled-time accumulator holds a fixed step (none while the
+  //     time scale is 0, at most kMaxFixedStepsPerFrame): every fixedUpdate(), one
+  //     physics step, then the trigger enter/exit events of that step;
   //  3. start() of behaviours activated since, then every update();
   //  4. waiting timed sequences resume;
   //  5. every lateUpdate();
-  //  6. the rewarded video advances in real time (its result callbacks run here),
-  //     then the evaluation point: animations and state machines advance, pose their
+  //  6. the rewarded video advances in real time (its result callbacks run here) and
+  //     the overlay follows it again (a show started this frame covers the screen from
+  //     this frame's drawing on), then the evaluation point: animations and state machines advance, pose their
   //     objects and fire their events, then particle systems simulate, then sound advances;
   //  7. objects destroyed during the frame go.
   // A renderer, when there is one, draws after frame() returns. Between frames the
@@ -131,6 +135,8 @@ class Engine {
   glm::ivec2 screenSize_{1280, 720};
   bool focused_ = true;
   UiSystem ui_;
+  // Last: its objects live in the world and its canvas joins the interface.
+  HouseAdOverlay houseAdOverlay_;
 };
 
 }  // namespace plat

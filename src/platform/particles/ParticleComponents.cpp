@@ -9,6 +9,7 @@ namespace plat {
 void registerParticleComponents(ComponentRegistry& registry) {
   registry.add<ParticleSystem>("ParticleSystem")
       .property("maxParticles", &ParticleSystem::setMaxParticles)
+      .within(0, INT32_MAX)
       .field("duration", &ParticleSystem::duration)
       .field("looping", &ParticleSystem::looping)
       .field("playOnAwake", &ParticleSystem::playOnAwake)

@@ -88,8 +88,7 @@ SceneRenderer::SceneRenderer(Engine& engine, Passes passes, InterfaceDrawer inte
       passes_(std::move(passes)),
       interface_(std::move(interface)),
       meshes_(engine.assets().root()),
-      textures_(engine.assets().root()),
-      houseAd_(engine) {
+      textures_(engine.assets().root()) {
   opaque_.reserve(64);
   deferred_.reserve(64);
   particles_.reserve(kParticleRoom);
@@ -129,7 +128,6 @@ void SceneRenderer::render(glm::ivec2 drawableSize) {
   drawDeferred(view);
   drawParticles(view);
 
-  houseAd_.sync();
   const auto& items = engine_.ui().buildDrawList(viewport.size);
   interface_.add(items, static_cast<float>(viewport.size.y), textures_, passes_.ui);
   passes_.ui.draw(glm::vec2(viewport.size), counter_);

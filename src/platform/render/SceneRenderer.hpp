@@ -7,7 +7,6 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/ads/HouseAdOverlay.hpp"
 #include "platform/render/CameraView.hpp"
 #include "platform/render/DrawCounter.hpp"
 #include "platform/render/InterfaceDrawer.hpp"
@@ -83,7 +82,6 @@ class SceneRenderer {
   InterfaceDrawer interface_;
   MeshLibrary meshes_;
   TextureCache textures_;
-  HouseAdOverlay houseAd_;
   gfx::DrawCounter counter_;
   std::vector<Queued> opaque_;
   std::vector<Queued> deferred_;

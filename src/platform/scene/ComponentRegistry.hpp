@@ -27,6 +27,8 @@ struct FieldInfo {
   std::function<void(Component&, const nlohmann::json&, SceneContext&)> apply;
   // References to other objects: the paths the value names, checked against the scene.
   std::function<void(const nlohmann::json&, std::vector<std::string>&)> referencedPaths;
+  // Asset files the value names; null for fields that name none.
+  std::function<void(const nlohmann::json&, std::vector<AssetReference>&)> assetPaths;
 };
 
 struct MethodInfo {
@@ -98,6 +100,8 @@ class ComponentRegistry {
       f.referencedPaths = [](const nlohmann::json& v, std::vector<std::string>& out) {
         FieldTraits<F>::referencedPaths(v, out);
       };
+      if constexpr (NamesAssets<F>)
+        f.assetPaths = [](const nlohmann::json& v, std::vector<AssetReference>& out) { FieldTraits<F>::assetPaths(v, out); };
       type_->fields.push_back(std::move(f));
       return *this;
     }
@@ -119,7 +123,22 @@ class ComponentRegistry {
       f.referencedPaths = [](const nlohmann::json& v, std::vector<std::string>& out) {
         FieldTraits<V>::referencedPaths(v, out);
       };
+      if constexpr (NamesAssets<V>)
+        f.assetPaths = [](const nlohmann::json& v, std::vector<AssetReference>& out) { FieldTraits<V>::assetPaths(v, out); };
       type_->fields.push_back(std::move(f));
+      return *this;
+    }
+
+    // Bounds the whole-number field added last, so that a file cannot set a limit
+    // below nothing or a budget past what the component allows.
+    Builder& within(std::int64_t least, std::int64_t most) {
+      FieldInfo& f = type_->fields.back();
+      f.check = [whole = std::move(f.check), least, most](const nlohmann::json& v, const ComponentRegistry& r) {
+        std::string e = whole(v, r);
+        if (e.empty() && (v.get<std::int64_t>() < least || v.get<std::int64_t>() > most))
+          e = "expected a whole number from " + std::to_string(least) + " to " + std::to_string(most);
+        return e;
+      };
       return *this;
     }
 

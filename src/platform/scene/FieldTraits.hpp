@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetCache.hpp"
+#include "platform/assets/AssetReference.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/scene/Action.hpp"
@@ -21,9 +22,15 @@ class ComponentRegistry;
 
 // How an editor-set field of a given C++ type is written in a scene file, checked on
 // the loading thread, and applied. References (objects, components) are paths from
-// the scene's root and are applied once every object exists.
+// the scene's root and are applied once every object exists. Traits of fields that
+// name asset files also list them (`assetPaths`), for the loading thread to load.
 template <typename F, typename Enable = void>
 struct FieldTraits;
+
+template <typename F>
+concept NamesAssets = requires(const nlohmann::json& v, std::vector<AssetReference>& out) {
+  FieldTraits<F>::assetPaths(v, out);
+};
 
 namespace fieldtraits {
 inline std::string expect(bool ok, const char* what) { return ok ? std::string() : std::string("expected ") + what; }
@@ -45,8 +52,12 @@ struct FieldTraits<bool> {
 template <>
 struct FieldTraits<std::int32_t> {
   static constexpr bool kReference = false;
+  // A number past the range is refused, not wrapped (18446744073709551615 is no -1).
   static std::string check(const nlohmann::json& v, const ComponentRegistry&) {
-    return fieldtraits::expect(v.is_number_integer() && v.get<std::int64_t>() >= INT32_MIN && v.get<std::int64_t>() <= INT32_MAX, "a whole number");
+    const bool inRange = v.is_number_unsigned() ? v.get<std::uint64_t>() <= INT32_MAX
+                                                : v.is_number_integer() && v.get<std::int64_t>() >= INT32_MIN &&
+                                                      v.get<std::int64_t>() <= INT32_MAX;
+    return fieldtraits::expect(inRange, "a whole number");
   }
   static void apply(std::int32_t& f, const nlohmann::json& v, SceneContext&) { f = v.get<std::int32_t>(); }
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) { fieldtraits::noPaths(v, o); }
@@ -123,6 +134,9 @@ struct FieldTraits<T*, std::enable_if_t<!std::is_base_of_v<Component, T> && !std
     f = v.is_null() ? nullptr : ctx.assets().template load<T>(v.get<std::string>());
   }
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) { fieldtraits::noPaths(v, o); }
+  static void assetPaths(const nlohmann::json& v, std::vector<AssetReference>& o) {
+    if (v.is_string()) o.push_back({v.get<std::string>(), &loadAssetInto<T>});
+  }
 };
 
 template <typename E>
@@ -142,6 +156,11 @@ struct FieldTraits<std::vector<E>> {
   }
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) {
     for (const auto& e : v) FieldTraits<E>::referencedPaths(e, o);
+  }
+  static void assetPaths(const nlohmann::json& v, std::vector<AssetReference>& o)
+    requires NamesAssets<E>
+  {
+    for (const auto& e : v) FieldTraits<E>::assetPaths(e, o);
   }
 };
 

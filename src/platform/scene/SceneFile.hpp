@@ -1,18 +1,27 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/AssetCache.hpp"
+
 namespace plat {
 
 class ComponentRegistry;
 
-// A scene file read, with its prefabs expanded and every object, component, field
-// and reference checked, ready to be built. Reading touches no engine object, so it
-// can run on a loading thread.
+// A scene file read, with its prefabs expanded, every object, component, field and
+// reference checked, and every asset it names loaded, ready to be built. Reading
+// touches no engine object, so it can run on a loading thread.
+//
+// A damaged install must fail with a message, quickly and in little memory: scene
+// and prefab files are refused above kLargestFile bytes, nested deeper than a few
+// dozen levels, or (with their prefabs) holding more values than JsonLimits allows,
+// all before they are parsed; asset paths must name regular files below the assets
+// folder that decode.
 //
 // Format:
 //   {"name": "Inicio", "objects": [OBJECT, ...]}
@@ -26,16 +35,25 @@ class ComponentRegistry;
 // prefab's component of the same type (or are added), its children are added.
 // References to objects are paths from a root of the scene ("Canvas/Panel/Score").
 struct SceneFile {
+  // Our largest scene is 51 KB.
+  static constexpr std::uintmax_t kLargestFile = 4u << 20;
+
+  explicit SceneFile(const std::filesystem::path& assetsFolder) : assets(assetsFolder) {}
+
   std::string name;
   nlohmann::json objects;
+  // The assets the scene names, loaded on the reading thread, for the engine's cache
+  // to adopt.
+  AssetCache assets;
 
-  // Throws SceneError naming the file and the place of the fault. `progress`, when
-  // given, moves from 0 towards 1 as the work goes on.
-  static SceneFile read(const std::filesystem::path& file, const std::filesystem::path& prefabFolder,
+  // Reads `file`, with prefabs from <assetsFolder>/prefabs and assets below
+  // assetsFolder. Throws SceneError naming the file and the place of the fault.
+  // `progress`, when given, moves from 0 towards 1 as the work goes on.
+  static SceneFile read(const std::filesystem::path& file, const std::filesystem::path& assetsFolder,
                         const ComponentRegistry& registry, std::atomic<float>* progress = nullptr);
 
  private:
-  static SceneFile readChecked(const std::filesystem::path& file, const std::filesystem::path& prefabFolder,
+  static SceneFile readChecked(const std::filesystem::path& file, const std::filesystem::path& assetsFolder,
                                const ComponentRegistry& registry, std::atomic<float>* progress);
 };
 

@@ -1,5 +1,7 @@
 #include "platform/scene/SceneManager.hpp"
 
+#include <utility>
+
 #include "platform/app/Log.hpp"
 #include "platform/core/World.hpp"
 #include "platform/scene/SceneBuilder.hpp"
@@ -37,11 +39,10 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
     return pending_;
   }
   const std::filesystem::path file = sceneFile(name);
-  const std::filesystem::path prefabs = root_ / "prefabs";
   SceneLoad* load = pending_.get();
-  auto work = [this, file, prefabs, load] {
+  auto work = [this, file, load] {
     try {
-      result_ = std::make_shared<const SceneFile>(SceneFile::read(file, prefabs, *registry_, &load->progress_));
+      result_ = std::make_shared<SceneFile>(SceneFile::read(file, root_, *registry_, &load->progress_));
     } catch (const SceneError& e) {
       error_ = e.what();
     }
@@ -79,9 +80,9 @@ void SceneManager::waitForLoad() {
   if (pending_ && worker_.joinable()) worker_.join();
 }
 
-std::shared_ptr<const SceneFile> SceneManager::readOnce(const std::string& name) {
+std::shared_ptr<SceneFile> SceneManager::readOnce(const std::string& name) {
   if (auto known = read_.find(name); known != read_.end()) return known->second;
-  auto file = std::make_shared<const SceneFile>(SceneFile::read(sceneFile(name), root_ / "prefabs", *registry_));
+  auto file = std::make_shared<SceneFile>(SceneFile::read(sceneFile(name), root_, *registry_));
   read_.emplace(name, file);
   return file;
 }
@@ -89,7 +90,7 @@ std::shared_ptr<const SceneFile> SceneManager::readOnce(const std::string& name)
 bool SceneManager::loadNow(const std::string& name) {
   if (pending_) finishPending(false);
   try {
-    const std::shared_ptr<const SceneFile> file = readOnce(name);
+    const std::shared_ptr<SceneFile> file = readOnce(name);
     replaceWith(*file, name);
     return true;
   } catch (const SceneError& e) {
@@ -98,7 +99,10 @@ bool SceneManager::loadNow(const std::string& name) {
   }
 }
 
-void SceneManager::replaceWith(const SceneFile& file, const std::string& name) {
+void SceneManager::replaceWith(SceneFile& file, const std::string& name) {
+  // The first build of a file hands the assets read with it to the engine's cache,
+  // which keeps them for the game's life: later builds of the kept file find them there.
+  assets_->adoptMissing(std::exchange(file.assets, AssetCache(file.assets.root())));
   world_->destroySceneObjects();
   active_ = name;
   buildScene(file, *world_, *registry_, *assets_);

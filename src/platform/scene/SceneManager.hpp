@@ -17,9 +17,10 @@ class ComponentRegistry;
 class World;
 
 // Loads scenes by name from <assets>/scenes/NAME.json. A background load reads and
-// checks the file on a thread; the frame polls it once, at its start, and when it is
-// ready the new scene replaces every object not kept across loads. A file that
-// fails to load leaves the running scene untouched and logs why.
+// checks the file and loads the assets it names on a thread; the frame polls it once,
+// at its start, and when it is ready the new scene replaces every object not kept
+// across loads. A file that fails to load leaves the running scene untouched and
+// logs why.
 //
 // A file is read and checked once: its checked form is kept for the manager's life,
 // and loading that scene again builds from it at once (the load is still completed
@@ -57,8 +58,8 @@ class SceneManager {
 
  private:
   std::filesystem::path sceneFile(const std::string& name) const;
-  std::shared_ptr<const SceneFile> readOnce(const std::string& name);
-  void replaceWith(const SceneFile& file, const std::string& name);
+  std::shared_ptr<SceneFile> readOnce(const std::string& name);
+  void replaceWith(SceneFile& file, const std::string& name);
   void finishPending(bool apply);
 
   World* world_;
@@ -72,9 +73,9 @@ class SceneManager {
   std::shared_ptr<SceneLoad> pending_;
   std::thread worker_;
   std::atomic<bool> workerDone_{false};
-  std::shared_ptr<const SceneFile> result_;
+  std::shared_ptr<SceneFile> result_;
   std::string error_;
-  std::map<std::string, std::shared_ptr<const SceneFile>> read_;  // by scene name
+  std::map<std::string, std::shared_ptr<SceneFile>> read_;  // by scene name
 };
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,7 +28,8 @@ struct Sprite {
   glm::vec2 uvTopLeft() const { return position / textureSize; }
   glm::vec2 uvBottomRight() const { return (position + size) / textureSize; }
 
-  static std::unique_ptr<Sprite> loadAsset(const std::filesystem::path& file, AssetCache& cache);
+  static constexpr std::uintmax_t kLargestPicture = 32u << 20;
+  static std::unique_ptr<Sprite> loadAsset(const std::filesystem::path& file, AssetCache& cache, std::string& error);
 };
 
 }  // namespace plat

@@ -1,12 +1,11 @@
 #include "platform/ui/SpriteSheet.hpp"
 
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 
-#include "platform/app/Log.hpp"
 #include "platform/assets/AssetCache.hpp"
+#include "platform/assets/BoundedFile.hpp"
 
 namespace plat {
 
@@ -44,16 +43,17 @@ const Sprite* SpriteSheet::find(std::string_view name) const {
   return nullptr;
 }
 
-std::unique_ptr<SpriteSheet> SpriteSheet::loadAsset(const std::filesystem::path& file, AssetCache& cache) {
-  std::ifstream in(file);
-  if (!in) {
-    log::error("cannot open the sprite sheet " + file.generic_string());
+std::unique_ptr<SpriteSheet> SpriteSheet::loadAsset(const std::filesystem::path& file, AssetCache& cache,
+                                                    std::string& error) {
+  const std::optional<std::string> text = readBoundedFile(file, kLargestFile, error);
+  if (!text) {
+    error = "sprite sheet " + file.generic_string() + ": " + error;
     return nullptr;
   }
-  const nlohmann::json sheet = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json sheet = nlohmann::json::parse(*text, nullptr, false);
   const std::string problem = sheet.is_discarded() ? std::string("malformed JSON") : problemWith(sheet);
   if (!problem.empty()) {
-    log::error("sprite sheet " + file.generic_string() + ": " + problem);
+    error = "sprite sheet " + file.generic_string() + ": " + problem;
     return nullptr;
   }
   const std::string texture = sheet["texture"].get<std::string>();
@@ -64,8 +64,10 @@ std::unique_ptr<SpriteSheet> SpriteSheet::loadAsset(const std::filesystem::path&
     int w = 0;
     int h = 0;
     int channels = 0;
-    if (stbi_info(cache.resolve(texture).string().c_str(), &w, &h, &channels) == 0 || w <= 0 || h <= 0) {
-      log::error("sprite sheet " + file.generic_string() + ": cannot read the size of " + texture);
+    const std::filesystem::path picture = cache.resolve(texture);
+    if (!boundedFileProblem(picture, Sprite::kLargestPicture).empty() ||
+        stbi_info(picture.string().c_str(), &w, &h, &channels) == 0 || w <= 0 || h <= 0) {
+      error = "sprite sheet " + file.generic_string() + ": cannot read the size of " + texture;
       return nullptr;
     }
     textureSize = glm::vec2(static_cast<float>(w), static_cast<float>(h));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +26,8 @@ class SpriteSheet {
 
   const Sprite* find(std::string_view name) const;
 
-  static std::unique_ptr<SpriteSheet> loadAsset(const std::filesystem::path& file, AssetCache& cache);
+  static constexpr std::uintmax_t kLargestFile = 1u << 20;
+  static std::unique_ptr<SpriteSheet> loadAsset(const std::filesystem::path& file, AssetCache& cache, std::string& error);
 
  private:
   std::vector<Sprite> sprites_;

@@ -76,6 +76,7 @@ void registerUiComponents(ComponentRegistry& registry) {
   auto inputField = registry.add<InputField>("InputField");
   selectableFields(inputField)
       .property("characterLimit", &InputField::setCharacterLimit)
+      .within(0, INT32_MAX)
       .property("text", &InputField::setText)
       .field("textComponent", &InputField::textComponent)
       .field("placeholder", &InputField::placeholder);

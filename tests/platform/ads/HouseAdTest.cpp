@@ -5,6 +5,11 @@
 
 #include "platform/ads/HouseAd.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UiControl.hpp"
 #include "support/TestEngine.hpp"
 
 namespace {
@@ -155,6 +160,49 @@ TEST(HouseAdTest, TheEnginesAdRunsToItsEndWhileTheGameIsPaused) {
   EXPECT_FALSE(engine.rewardedVideo().isReady("rewardedVideo"));
   engine.setRewardedVideo(nullptr);
   EXPECT_TRUE(engine.rewardedVideo().isReady("rewardedVideo"));
+}
+
+// A game control that counts the fingers lifted on it.
+class TapCounter : public plat::UiControl {
+ public:
+  int taps = 0;
+  bool receivesPointer() const override { return true; }
+  void pointerUp(const plat::PointerEvent&, bool over) override { taps += over ? 1 : 0; }
+};
+
+TEST(HouseAdTest, WithNoRendererATapStillDoesNotReachTheGameWhileTheAdShows) {
+  testsupport::TempFolder temp;
+  plat::Engine engine(testsupport::optionsIn(temp), plat::ComponentRegistry{});
+  plat::GameObject& canvas = engine.world().createObject("Canvas");
+  canvas.addComponent<plat::Canvas>();
+  plat::GameObject& pad = engine.world().createObject("Pad", &canvas);
+  auto& rect = pad.addComponent<plat::RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  pad.addComponent<plat::Image>();
+  TapCounter& game = pad.addComponent<TapCounter>();
+  auto tap = [&engine](glm::vec2 at) {
+    engine.input().pointerDown(0, at);
+    engine.frame(1.0 / 60.0);
+    engine.input().pointerUp(0, at);
+    engine.frame(1.0 / 60.0);
+  };
+  const glm::vec2 middle{640.0f, 360.0f};
+  tap(middle);
+  ASSERT_EQ(game.taps, 1) << "the game's control takes taps before the ad";
+
+  Results results;
+  engine.houseAd().show("rewardedVideo", results.callback());
+  tap(middle);
+  EXPECT_EQ(game.taps, 1) << "a tap started right after show() is the ad's";
+  for (int i = 0; i < 20; ++i) tap(middle);
+  EXPECT_EQ(game.taps, 1) << "the ad's panel catches every finger";
+  ASSERT_TRUE(engine.houseAd().showing());
+
+  while (engine.houseAd().showing()) engine.frame(0.1);
+  EXPECT_EQ(results.got, std::vector<plat::ShowResult>{plat::ShowResult::Finished});
+  tap(middle);
+  EXPECT_EQ(game.taps, 2) << "the game has its fingers back";
 }
 
 }  // namespace

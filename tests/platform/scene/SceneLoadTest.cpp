@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/app/Log.hpp"
+#include "platform/audio/SoundAsset.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -16,6 +20,8 @@ class Probe : public plat::Behaviour {
  public:
   float speed = 1.0f;
   std::int32_t count = 0;
+  std::int32_t limit = 0;
+  plat::SoundAsset* sound = nullptr;
   bool flag = false;
   std::string label;
   glm::vec4 colour{0.0f};
@@ -35,6 +41,9 @@ plat::ComponentRegistry makeRegistry() {
   r.add<Probe>("Probe")
       .field("speed", &Probe::speed)
       .field("count", &Probe::count)
+      .field("limit", &Probe::limit)
+      .within(0, 100)
+      .field("sound", &Probe::sound)
       .field("flag", &Probe::flag)
       .field("label", &Probe::label)
       .field("colour", &Probe::colour)
@@ -164,13 +173,36 @@ TEST_F(SceneLoadTest, AFileIsReadOnceAndItsSceneBuiltAnewFromThatEveryTime) {
 
 struct BadScene {
   const char* what;
-  const char* content;  // null: the file is missing
+  std::optional<std::string> content;  // none: the file is missing
   const char* mustMention;
 };
 
+std::string repeated(const std::string& piece, std::size_t times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// A scene of one object whose Probe has these fields.
+std::string probeScene(const std::string& fields) {
+  return R"({"name": "Bad", "objects": [{"name": "A", "components": [{"type": "Probe", )" + fields + "}]}]}";
+}
+
+// An object whose children nest `levels` deep, the innermost holding `innermost`.
+std::string nestedObjects(int levels, const std::string& innermost) {
+  std::string open;
+  std::string close;
+  for (int i = 0; i < levels; ++i) {
+    open += R"({"name": "L", "children": [)";
+    close += "]}";
+  }
+  return open + innermost + close;
+}
+
 TEST_F(SceneLoadTest, BadFilesFailWithThePlaceAndLeaveTheRunningSceneUntouched) {
   const BadScene cases[] = {
-      {"missing file", nullptr, "cannot open"},
+      {"missing file", std::nullopt, "cannot open"},
       {"malformed JSON", R"({"name": "Bad", "objects": [ )", "malformed JSON"},
       {"unknown component", R"({"name": "Bad", "objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
        "A: unknown component \"Nope\""},
@@ -185,24 +217,72 @@ TEST_F(SceneLoadTest, BadFilesFailWithThePlaceAndLeaveTheRunningSceneUntouched) 
        R"({"name": "Bad", "objects": [{"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "A", "component": "Probe", "method": "Kick"}]}]}]})",
        "no operation \"Kick\""},
       {"unnamed object", R"({"name": "Bad", "objects": [{"tag": "x"}]})", "needs a \"name\""},
+      {"a list nested 300,000 deep", R"({"name": "Bad", "objects": )" + repeated("[", 300000) + repeated("]", 300000) + "}",
+       "line 1, column 59: nested deeper than 32 levels"},
+      {"children nested 4,000 deep",
+       R"({"name": "Bad", "objects": [)" + nestedObjects(4000, R"({"name": "End"})") + "]}",
+       "nested deeper than 32 levels"},
+      {"a file past the size limit", R"({"name": ")" + std::string(5u << 20, 'x') + R"(", "objects": []})",
+       "bytes, more than the 4194304 allowed"},
+      {"too many values", R"({"name": "Bad", "objects": [)" + repeated("1,", 120000) + "1]}",
+       "hold more than 100000 values"},
+      {"prefabs expanded past the budget of values",
+       R"({"name": "Bad", "objects": [)" + repeated(R"({"prefab": "Wide", "name": "W"},)", 200) +
+           R"({"name": "Last"}]})",
+       "hold more than 100000 values"},
+      {"prefabs nesting objects too deep", R"({"name": "Bad", "objects": [{"prefab": "Deep1", "name": "D"}]})",
+       "objects nested deeper than 24 levels"},
+      {"a whole number past its range", probeScene(R"("count": 18446744073709551615)"), "A Probe.count: expected a whole number"},
+      {"a whole number past the 32 bits", probeScene(R"("count": 2147483648)"), "A Probe.count: expected a whole number"},
+      {"a negative limit", probeScene(R"("limit": -1)"), "A Probe.limit: expected a whole number from 0 to 100"},
+      {"a limit past its most", probeScene(R"("limit": 101)"), "A Probe.limit: expected a whole number from 0 to 100"},
+      {"a sound that is a folder", probeScene(R"("sound": "audio")"), "A Probe.sound"},
+      {"a sound that is missing", probeScene(R"("sound": "audio/none.wav")"), "A Probe.sound"},
+      {"a sound outside the assets", probeScene(R"("sound": "../outside.wav")"), "climbs out of the assets folder"},
+      {"a sound by an absolute path", probeScene(R"("sound": "/etc/hostname")"), "not a path below the assets folder"},
+      {"a sound that does not decode", probeScene(R"("sound": "audio/noise.wav")"), "A Probe.sound"},
+      {"a sound that is a FIFO", probeScene(R"("sound": "audio/pipe.wav")"), "not a regular file"},
   };
+  // What the cases above name: a prefab of a thousand values, prefabs that nest ten
+  // objects each three times over, a folder, a file that is no sound, a FIFO.
+  temp.write("prefabs/Wide.json", R"({"name": "Wide", "tag": ")" + std::string(10, 'w') + R"(", "children": [)" +
+                                      repeated(R"({"name": "c"},)", 499) + R"({"name": "c"}]})");
+  temp.write("prefabs/Deep1.json", nestedObjects(10, R"({"prefab": "Deep2", "name": "D2"})"));
+  temp.write("prefabs/Deep2.json", nestedObjects(10, R"({"prefab": "Deep3", "name": "D3"})"));
+  temp.write("prefabs/Deep3.json", nestedObjects(10, R"({"name": "End"})"));
+  std::filesystem::create_directories(temp.path() / "audio");
+  temp.write("audio/noise.wav", "RIFF not really a sound");
+  ASSERT_EQ(::mkfifo((temp.path() / "audio" / "pipe.wav").c_str(), 0600), 0);
   ASSERT_TRUE(engine.scenes().loadNow("Menu"));
   const std::size_t objects = engine.world().objectCount();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(temp.path() / "scenes" / "Bad.json");
-    if (c.content != nullptr) temp.write("scenes/Bad.json", c.content);
+    if (c.content) temp.write("scenes/Bad.json", *c.content);
     plat::log::Capture capture;
     auto load = engine.scenes().loadAsync("Bad");
     frameUntilDone(*load);
     EXPECT_TRUE(load->failed());
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_TRUE(capture.lines()[0].error);
-    EXPECT_NE(capture.lines()[0].text.find("Bad.json"), std::string::npos) << capture.lines()[0].text;
-    EXPECT_NE(capture.lines()[0].text.find(c.mustMention), std::string::npos) << capture.lines()[0].text;
+    EXPECT_NE(capture.lines()[0].text.find("Bad.json"), std::string::npos) << capture.lines()[0].text.substr(0, 300);
+    EXPECT_NE(capture.lines()[0].text.find(c.mustMention), std::string::npos) << capture.lines()[0].text.substr(0, 300);
     EXPECT_EQ(engine.scenes().activeSceneName(), "Menu");
     EXPECT_EQ(engine.world().objectCount(), objects);
   }
+}
+
+TEST_F(SceneLoadTest, ASceneFileThatIsAFifoIsRefusedWithoutWaitingForAWriter) {
+  ASSERT_TRUE(engine.scenes().loadNow("Menu"));
+  ASSERT_EQ(::mkfifo((temp.path() / "scenes" / "Pipe.json").c_str(), 0600), 0);
+  plat::log::Capture capture;
+  auto load = engine.scenes().loadAsync("Pipe");
+  frameUntilDone(*load);
+  EXPECT_TRUE(load->failed());
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_NE(capture.lines()[0].text.find("Pipe.json: cannot open the file: it is not a regular file"), std::string::npos)
+      << capture.lines()[0].text;
+  EXPECT_EQ(engine.scenes().activeSceneName(), "Menu");
 }
 
 TEST_F(SceneLoadTest, PrefabsExpandWithOverrides) {

@@ -145,24 +145,22 @@ TEST_F(UiSceneTest, BadInterfaceValuesFailTheLoadWithThePlace) {
   }
 }
 
-TEST_F(UiSceneTest, ABrokenSpriteSheetLeavesTheImageWithoutASprite) {
+TEST_F(UiSceneTest, ABrokenSpriteSheetFailsTheLoadWithTheFieldAndTheSheet) {
   const char* sheets[] = {"{ not json", R"({"texture": "t.png", "sprites": {"x": [0, 0]}})",
                           R"({"texture": "missing.png", "sprites": {"x": [0, 0, 4, 4]}})"};
   int i = 0;
   for (const char* sheet : sheets) {
     SCOPED_TRACE(sheet);
-    // A scene of its own for each sheet: the engine reads a scene file once and keeps it.
-    const std::string scene = "Pics" + std::to_string(i);
     const std::string file = "sprites/bad" + std::to_string(i++) + ".json";
     temp.write(file, sheet);
-    temp.write("scenes/" + scene + ".json",
-               std::string(R"({"name": "Pics", "objects": [{"name": "A", "components": [)") +
-                   R"({"type": "Image", "sprite": ")" + file + R"(#x"}]}]})");
+    temp.write("scenes/Pics.json", std::string(R"({"name": "Pics", "objects": [{"name": "A", "components": [)") +
+                                       R"({"type": "Image", "sprite": ")" + file + R"(#x"}]}]})");
     plat::log::Capture capture;
-    ASSERT_TRUE(engine.scenes().loadNow(scene));
-    EXPECT_EQ(engine.world().find("A")->getComponent<plat::Image>()->sprite, nullptr);
-    ASSERT_FALSE(capture.lines().empty());
+    ASSERT_FALSE(engine.scenes().loadNow("Pics"));
+    EXPECT_EQ(engine.world().find("A"), nullptr);
+    ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_TRUE(capture.lines()[0].error);
+    EXPECT_NE(capture.lines()[0].text.find("A Image.sprite"), std::string::npos) << capture.lines()[0].text;
     EXPECT_NE(capture.lines()[0].text.find(file), std::string::npos) << capture.lines()[0].text;
   }
 }

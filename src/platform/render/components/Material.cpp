@@ -1,10 +1,9 @@
 #include "platform/render/components/Material.hpp"
 
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/Log.hpp"
+#include "platform/assets/BoundedFile.hpp"
 
 namespace plat {
 
@@ -15,15 +14,12 @@ glm::vec2 vec2Of(const nlohmann::json& v, glm::vec2 fallback) {
 }
 }  // namespace
 
-std::unique_ptr<Material> Material::loadAsset(const std::filesystem::path& file, AssetCache&) {
-  std::ifstream in(file);
-  if (!in) {
-    log::error("material " + file.string() + ": cannot open the file");
-    return nullptr;
-  }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+std::unique_ptr<Material> Material::loadAsset(const std::filesystem::path& file, AssetCache&, std::string& error) {
+  const std::optional<std::string> text = readBoundedFile(file, kLargestFile, error);
+  if (!text) return nullptr;
+  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
   if (!j.is_object()) {
-    log::error("material " + file.string() + ": not a JSON object");
+    error = "not a JSON object";
     return nullptr;
   }
   auto m = std::make_unique<Material>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,7 +34,9 @@ class Material {
   bool transparent = false;
   bool doubleSided = false;
 
-  static std::unique_ptr<Material> loadAsset(const std::filesystem::path& file, AssetCache& cache);
+  // A material file is a small JSON object; larger files are refused before they are read.
+  static constexpr std::uintmax_t kLargestFile = 1u << 20;
+  static std::unique_ptr<Material> loadAsset(const std::filesystem::path& file, AssetCache& cache, std::string& error);
 
   float getFloat(std::string_view property) const;
   void setFloat(std::string_view property, float value);
