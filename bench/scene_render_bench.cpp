@@ -1,11 +1,17 @@
-// A race frame drawn by the scene renderer at 1280x720 on the offscreen driver,
-// through the same window, event pump and renderer as the game, next to a frame of
-// the same stack that only clears and swaps. Two worlds: the game's own race scene
-// after a new championship, as `airrace --screenshot --scene AirRace` draws it (the
-// frame a player sees), and a made-up course of 150 meshes (pylons along both lanes,
-// loop rings, the skyline, the aeroplane), the tiled water, two particle effects and
-// a canvas of 30 images and texts. Counters: draw calls and triangles of the frame,
-// meshes in the world, heap allocations per frame.
+// Race frames drawn by the scene renderer on the offscreen driver, through the same
+// window, event pump and renderer as the game, each beside a frame of the same stack
+// that only clears and swaps at the same size in the same run. Two kinds of world:
+// the game's own race scene on each of the eight real tracks, flown by the clean
+// autopilot to the middle of the race (the frame a player sees most, with the
+// course, the aeroplane, its trail and the race interface on show), at 1280x720 and
+// at 2340x1080 (a common phone); and a made-up course of 150 meshes (pylons along
+// both lanes, loop rings, the skyline, the aeroplane), the tiled water, two particle
+// effects and a canvas of 30 images and texts. The phone's race frames are drawn a
+// second time with the world at full resolution, for what the scaled world saves.
+// Times are wall time and the process's processor time (the driver's threads
+// included). Counters: the drawable and the size
+// the world was drawn at, draw calls and triangles of the frame, meshes in the
+// world, heap allocations per frame.
 //
 // The target is a frame in 16.7 ms on two cores of software rendering:
 //   LP_NUM_THREADS=2 taskset -c 0,1 scene_render_bench
@@ -19,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "autopilot/Autopilot.hpp"
 #include "game/Game.hpp"
 #include "frontend/NewChampionship.hpp"
 #include "platform/core/Engine.hpp"
@@ -46,8 +53,10 @@ constexpr int kPylonsPerLane = 50;
 constexpr int kRings = 20;
 constexpr int kSkyline = 29;
 constexpr float kCameraX = 1500.0f;
-// As many frames as a screenshot runs before it is taken.
-constexpr int kRaceFrames = 120;
+// Twenty seconds into the race: past the intro and the first gates on every track.
+constexpr int kMidRaceFrames = 1200;
+constexpr glm::ivec2 kDesktop{1280, 720};
+constexpr glm::ivec2 kPhone{2340, 1080};
 
 plat::EngineOptions options() {
   plat::EngineOptions o;
@@ -58,18 +67,21 @@ plat::EngineOptions options() {
   return o;
 }
 
-plat::gfx::WindowSettings benchWindow() {
+plat::gfx::WindowSettings benchWindow(glm::ivec2 size, const plat::gfx::WorldResolution& world) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   plat::gfx::WindowSettings settings;
   settings.title = "scene render bench";
+  settings.size = size;
+  settings.world = world;
   settings.vsync = false;
   settings.resizable = false;
   return settings;
 }
 
-std::unique_ptr<plat::AppLoop> openApp(plat::Engine& engine) {
+std::unique_ptr<plat::AppLoop> openApp(plat::Engine& engine, glm::ivec2 size,
+                                       const plat::gfx::WorldResolution& world = {}) {
   std::string error;
-  auto app = plat::AppLoop::open(engine, benchWindow(), error);
+  auto app = plat::AppLoop::open(engine, benchWindow(size, world), error);
   if (!app) {
     std::fprintf(stderr, "scene_render_bench: %s\n", error.c_str());
     std::exit(1);
@@ -77,24 +89,27 @@ std::unique_ptr<plat::AppLoop> openApp(plat::Engine& engine) {
   return app;
 }
 
-// The game's race scene on track 1 after a new championship, run for as many
-// frames as a screenshot (each drawn and swapped, as the game does).
+// The game's race scene on one track after a new championship, flown by the clean
+// autopilot to the middle of the race; the frames on the way run without drawing.
 class GameRace {
  public:
-  GameRace() : game_((state::resetToProgramStart(), frontend::startNewChampionship("Joana Conceição", "PlayerF"), options())) {
-    state::shared().ResultadosScript.fase = 1;
+  GameRace(int track, glm::ivec2 size, bool fullResolution)
+      : track_(track),
+        size_(size),
+        fullResolution_(fullResolution),
+        game_((state::resetToProgramStart(), frontend::startNewChampionship("Joana Conceição", "PlayerF"), options())) {
+    state::shared().ResultadosScript.fase = track;
     if (!game_.boot("AirRace")) {
       std::fprintf(stderr, "scene_render_bench: the race scene does not load\n");
       std::exit(1);
     }
-    app_ = openApp(game_.engine());
-    for (int i = 0; i < kRaceFrames; ++i) {
+    app_ = openApp(game_.engine(), size, fullResolution ? plat::gfx::WorldResolution::ofHeight(0) : plat::gfx::WorldResolution{});
+    autopilot::Autopilot pilot(autopilot::Profile::Clean);
+    for (int i = 0; i < kMidRaceFrames; ++i) {
       app_->pumpEvents();
+      pilot.beforeFrame(game_.engine());
       app_->advance(1.0 / 60.0);
-      app_->draw();
-      app_->present();
     }
-    glFinish();  // the frames above may still be queued
   }
   ~GameRace() {
     app_.reset();
@@ -103,10 +118,16 @@ class GameRace {
   GameRace(const GameRace&) = delete;
   GameRace& operator=(const GameRace&) = delete;
 
+  bool is(int track, glm::ivec2 size, bool fullResolution) const {
+    return track_ == track && size_ == size && fullResolution_ == fullResolution;
+  }
   plat::AppLoop& app() { return *app_; }
   std::size_t meshes() { return game_.engine().renderables().meshes().size(); }
 
  private:
+  int track_;
+  glm::ivec2 size_;
+  bool fullResolution_;
   game::Game game_;
   std::unique_ptr<plat::AppLoop> app_;
 };
@@ -115,7 +136,7 @@ class GameRace {
 class RaceScene {
  public:
   RaceScene() : engine_(options(), plat::ComponentRegistry{}) {
-    app_ = openApp(engine_);
+    app_ = openApp(engine_, kDesktop);
     build();
     for (int i = 0; i < 120; ++i) app_->advance(1.0 / 60.0);  // the effects fill up
     meshes_ = engine_.renderables().meshes().size();
@@ -226,9 +247,12 @@ class Worlds {
  public:
   ~Worlds() { close(); }
 
-  GameRace& gameRace() {
+  GameRace& gameRace(int track, glm::ivec2 size, bool fullResolution = false) {
     madeUpRace_.reset();
-    if (!gameRace_) gameRace_ = std::make_unique<GameRace>();
+    if (!gameRace_ || !gameRace_->is(track, size, fullResolution)) {
+      gameRace_.reset();
+      gameRace_ = std::make_unique<GameRace>(track, size, fullResolution);
+    }
     return *gameRace_;
   }
   RaceScene& madeUpRace() {
@@ -252,8 +276,9 @@ void presentAndFinish(plat::AppLoop& app) {
   glFinish();
 }
 
-void clearAndSwap(benchmark::State& state, Worlds& worlds) {
-  plat::AppLoop& app = worlds.gameRace().app();
+// The window of track 1's race: the same size, context and driver as the frames it is read beside.
+void clearAndSwap(benchmark::State& state, Worlds& worlds, glm::ivec2 size) {
+  plat::AppLoop& app = worlds.gameRace(1, size).app();
   for (auto _ : state) {
     plat::gfx::framebuffer::begin(app.window().drawableSize(), glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
     presentAndFinish(app);
@@ -277,6 +302,8 @@ void drawFrames(benchmark::State& state, World& world) {
   glGetIntegerv(GL_SAMPLES, &samples);
   state.counters["width"] = app.window().drawableSize().x;
   state.counters["height"] = app.window().drawableSize().y;
+  state.counters["world_width"] = drawn.worldSize.x;
+  state.counters["world_height"] = drawn.worldSize.y;
   state.counters["msaa_samples"] = samples;
   state.counters["draw_calls"] = drawn.drawCalls;
   state.counters["triangles"] = static_cast<double>(drawn.triangles);
@@ -286,18 +313,37 @@ void drawFrames(benchmark::State& state, World& world) {
 
 }  // namespace
 
+// Each size's clear and swap first, then its race frames on the eight tracks, so that
+// a ratio is read from neighbouring runs of the same window.
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Worlds worlds;
-  benchmark::RegisterBenchmark("BM_ClearAndSwap", [&](benchmark::State& s) { clearAndSwap(s, worlds); })
+  for (glm::ivec2 size : {kDesktop, kPhone}) {
+    const std::string at = "/" + std::to_string(size.x) + "x" + std::to_string(size.y);
+    benchmark::RegisterBenchmark(("BM_ClearAndSwap" + at).c_str(),
+                                 [&worlds, size](benchmark::State& s) { clearAndSwap(s, worlds, size); })
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+    for (int track = 1; track <= 8; ++track)
+      benchmark::RegisterBenchmark(("BM_GameRaceFrame/track" + std::to_string(track) + at).c_str(),
+                                   [&worlds, track, size](benchmark::State& s) { drawFrames(s, worlds.gameRace(track, size)); })
+          ->Unit(benchmark::kMillisecond)
+          ->MeasureProcessCPUTime()
+          ->UseRealTime();
+  }
+  // The phone's frames again with the world at the drawable's full resolution: what the
+  // scaled world saves.
+  for (int track = 1; track <= 8; ++track)
+    benchmark::RegisterBenchmark(("BM_GameRaceFrameFullResolution/track" + std::to_string(track) + "/2340x1080").c_str(),
+                                 [&worlds, track](benchmark::State& s) { drawFrames(s, worlds.gameRace(track, kPhone, true)); })
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+  benchmark::RegisterBenchmark("BM_SceneRenderRaceFrame", [&worlds](benchmark::State& s) { drawFrames(s, worlds.madeUpRace()); })
       ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark("BM_GameRaceFrame", [&](benchmark::State& s) { drawFrames(s, worlds.gameRace()); })
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark("BM_SceneRenderRaceFrame", [&](benchmark::State& s) { drawFrames(s, worlds.madeUpRace()); })
-      ->Unit(benchmark::kMillisecond)
+      ->MeasureProcessCPUTime()
       ->UseRealTime();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

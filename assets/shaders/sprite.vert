@@ -1,6 +1,6 @@
 #version 300 es
-// A sprite in the world: a unit quad stretched to the drawn size in the
-// object's xy plane, around the pivot.
+// A sprite in the world: a grid over the unit square stretched to the drawn size in
+// the object's xy plane, around the pivot.
 layout(location = 0) in vec2 aCorner;
 
 uniform mat4 uModel;
@@ -14,15 +14,14 @@ uniform vec3 uCameraPosition;
 uniform float uFogDensity;
 
 out vec2 vUv;
-// The way from the eye, scaled so that the fog's clearness is exp2(-length): it
-// interpolates exactly, where the fog itself would not across a quad kilometres
-// wide (the sea's corners are all far away).
-out vec3 vFogPath;
+// How much of the sprite's own colour shows through the fog. Worked out per corner
+// of the grid, whose cells are small enough for it to interpolate smoothly.
+out float vClearness;
 
 void main() {
   vec2 local = (aCorner - uPivot) * uSize;
   vec4 world = uModel * vec4(local, 0.0, 1.0);
-  vFogPath = (world.xyz - uCameraPosition) * (uFogDensity * 1.442695);
+  vClearness = exp2(-length(world.xyz - uCameraPosition) * (uFogDensity * 1.442695));
   vec2 tiles = vec2(uTileSize.x > 0.0 ? uSize.x / uTileSize.x : 1.0, uTileSize.y > 0.0 ? uSize.y / uTileSize.y : 1.0);
   vUv = aCorner * tiles + uUvOffset;
   gl_Position = uViewProjection * world;

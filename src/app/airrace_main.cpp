@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,14 +13,20 @@
 
 #include "autopilot/Autopilot.hpp"
 #include "autopilot/ProfileName.hpp"
+#include "game/ExploreChampionship.hpp"
 #include "game/Game.hpp"
 #include "game/HeadlessRun.hpp"
+#include "game/InputReplay.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/window/DisplayProbe.hpp"
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The explorer flies some tracks more than once (after a back press or a relaunch):
+// four hours of game time.
+constexpr long kExplorationFrameLimit = 4L * 60L * 60L * 60L;
+constexpr const char* kExplorer = "explorer";
 
 bool hasDisplay() {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -27,6 +34,36 @@ bool hasDisplay() {
     if (value != nullptr && *value != '\0') return true;
   }
   return false;
+}
+
+// The explorer's championship: exit 0 when it ended with every save loadable.
+int explore(const plat::EngineOptions& options, std::uint64_t seed) {
+  const game::Exploration e = game::exploreChampionship(
+      options, seed, [](const std::string& line) { std::cout << line << '\n'; }, kExplorationFrameLimit);
+  const std::string figures = fmt::format("seed {}: {} saves checked, {} relaunches, {} frames", seed,
+                                          e.savesChecked, e.relaunches, e.frames);
+  if (!e.ended) {
+    std::cerr << "airrace: explorer, " << figures << ": " << e.fault << "\n";
+    return 1;
+  }
+  std::cout << "The championship ended, every save loadable (" << figures << ")\n";
+  return 0;
+}
+
+std::optional<game::InputReplay> readReplay(const std::string& path, bool& failed) {
+  if (path.empty()) return std::nullopt;
+  std::ifstream in(path);
+  std::string error;
+  std::optional<game::InputReplay> replay;
+  if (!in)
+    error = path + ": cannot be opened";
+  else
+    replay = game::InputReplay::parse(in, path, error);
+  if (!replay) {
+    std::cerr << "airrace: the input " << error << "\n";
+    failed = true;
+  }
+  return replay;
 }
 
 }  // namespace
@@ -46,12 +83,16 @@ int main(int argc, char** argv) {
   bool championship = false;
   std::vector<int> tracks;
   std::string tracePath;
+  std::string inputPath;
   bool continueSaved = false;
   int track = 1;
   std::vector<int> windowSize{1280, 720};
+  int worldHeight = plat::gfx::WorldResolution{}.maxHeight;
 
   auto* headlessFlag = app.add_flag("--headless", headless, "Run without a window or sound card (tests, benchmarks, the autopilot)");
-  app.add_option("--frames", frames, "Run this many frames, then exit (required with --headless; 120 with --screenshot)")
+  app.add_option("--frames", frames,
+                 "Run this many frames, then exit (required with --headless; 120 with --screenshot; in a window, "
+                 "the frames are played in real time)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--data", dataFolder, "Folder for the save file (default: $XDG_DATA_HOME/airrace)");
   app.add_option("--assets", assetsFolder, "Folder of the game's content (default: the built-in assets)");
@@ -66,11 +107,23 @@ int main(int argc, char** argv) {
       ->expected(2)
       ->check(CLI::Range(64, 8192))
       ->capture_default_str();
+  app.add_option("--world-height", worldHeight,
+                 "Draw the 3D world at most this many pixels high (and with as many pixels as a 19.5:9 phone at "
+                 "that height), at a half, a third, ... of the window's size, scaled up; the interface is always "
+                 "drawn at the window's resolution (0: the world at full resolution too)")
+      ->check(CLI::Range(0, 8192))
+      ->capture_default_str();
   app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")
       ->check(CLI::Range(1, 8));
-  auto* autopilotOption = app.add_option("--autopilot", profileName,
-                                         "With --headless or --screenshot: fly every race with this autopilot profile")
-                              ->check(CLI::IsMember(autopilot::profileNames()));
+  std::vector<std::string> autopilots = autopilot::profileNames();
+  autopilots.emplace_back(kExplorer);
+  auto* autopilotOption =
+      app.add_option("--autopilot", profileName,
+                     "With --headless or --screenshot: fly every race with this autopilot profile; \"explorer\" "
+                     "(with --headless --championship) mixes the profiles, presses back, pauses, retries, leaves "
+                     "and relaunches at random moments following --seed, checks that every save loads, and exits "
+                     "0 when the championship reached its end, 1 with the reason otherwise")
+          ->check(CLI::IsMember(autopilots));
   auto* championshipOption =
       app.add_flag("--championship", championship,
                    "With --autopilot: play a new championship from the main menu to its end and back, printing each "
@@ -87,6 +140,10 @@ int main(int argc, char** argv) {
       ->needs(championshipOption);
   app.add_option("--trace", tracePath, "With --headless: write a JSON line for every volume entered or left, every "
                                        "change of the penalty account and every race's end");
+  app.add_option("--input", inputPath,
+                 "With --headless or --screenshot: play back keys and fingers from this file of JSON lines "
+                 "({\"frame\":N,\"key\":\"Escape\",\"down\":true} or {\"frame\":N,\"touch\":0,\"phase\":\"began\","
+                 "\"x\":0.5,\"y\":0.5}, x and y fractions of the screen, y up)");
   CLI11_PARSE(app, argc, argv);
 
   plat::EngineOptions options;
@@ -102,10 +159,20 @@ int main(int argc, char** argv) {
     std::cerr << "airrace: --trace and --championship go with --headless, --autopilot with --headless or --screenshot\n";
     return 2;
   }
-  if (!headless && screenshot.empty() && frames >= 0) {
-    std::cerr << "airrace: --frames goes with --headless or --screenshot\n";
+  if (profileName == kExplorer && (!headless || !championship || !tracks.empty() || continueSaved || !tracePath.empty())) {
+    std::cerr << "airrace: --autopilot explorer goes with --headless --championship [--seed N] alone\n";
     return 2;
   }
+  if (!headless && screenshot.empty() && !inputPath.empty()) {
+    std::cerr << "airrace: --input goes with --headless or --screenshot\n";
+    return 2;
+  }
+  bool unreadable = false;
+  std::optional<game::InputReplay> replay = readReplay(inputPath, unreadable);
+  if (unreadable) {
+    return 2;
+  }
+  if (profileName == kExplorer) return explore(options, seed.value_or(1));
   // SDL's offscreen driver draws with no display at all.
   if (!screenshot.empty() && std::getenv("SDL_VIDEODRIVER") == nullptr && !hasDisplay())
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -144,21 +211,29 @@ int main(int argc, char** argv) {
       }
       run.trace = &traceFile;
     }
+    if (replay) run.input = &*replay;
     const game::HeadlessResult result = game::runHeadless(g, run);
     if (result.outcome == game::HeadlessResult::Outcome::Stuck)
       std::cerr << "airrace: the championship did not end after " << result.frames << " frames\n";
+    if (result.outcome == game::HeadlessResult::Outcome::NothingToContinue)
+      std::cerr << "airrace: --continue: " << result.reason << "\n";
     return result.outcome == game::HeadlessResult::Outcome::Done ? 0 : 1;
   }
-  if (!g.boot(scene)) return 1;
   plat::gfx::WindowSettings window;
   window.size = {windowSize[0], windowSize[1]};
-  if (!screenshot.empty()) {
-    window.resizable = false;
-    window.vsync = false;
-    std::function<void(plat::Engine&)> flying;
-    if (auto profile = autopilot::profileNamed(profileName))
-      flying = [pilot = std::make_shared<autopilot::Autopilot>(*profile)](plat::Engine& e) { pilot->beforeFrame(e); };
-    return g.screenshot(screenshot, frames < 0 ? 120 : frames, window, kFrameSeconds, flying) ? 0 : 1;
-  }
-  return g.play(window) ? 0 : 1;
+  window.world = plat::gfx::WorldResolution::ofHeight(worldHeight);
+  if (screenshot.empty()) return g.play(scene, window, frames) ? 0 : 1;
+  if (!g.boot(scene)) return 1;
+  window.resizable = false;
+  window.vsync = false;
+  std::function<void(plat::Engine&)> flying;
+  std::shared_ptr<autopilot::Autopilot> pilot;
+  if (auto profile = autopilot::profileNamed(profileName)) pilot = std::make_shared<autopilot::Autopilot>(*profile);
+  auto recorded = replay ? std::make_shared<game::InputReplay>(std::move(*replay)) : nullptr;
+  if (pilot || recorded)
+    flying = [pilot, recorded](plat::Engine& e) {
+      if (pilot) pilot->beforeFrame(e);
+      if (recorded) recorded->beforeFrame(e);
+    };
+  return g.screenshot(screenshot, frames < 0 ? 120 : frames, window, kFrameSeconds, flying) ? 0 : 1;
 }

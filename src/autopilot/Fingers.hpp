@@ -14,6 +14,9 @@ namespace autopilot {
 // and lifts in the next; a swipe goes down, moves half way, and lifts at its end.
 class Fingers {
  public:
+  // Two hands on one screen number their fingers apart.
+  explicit Fingers(int firstFinger = 100) : nextFinger_(firstFinger) {}
+
   void tap(glm::vec2 at);
   void swipe(glm::vec2 from, glm::vec2 to);
   bool busy() const { return !steps_.empty(); }

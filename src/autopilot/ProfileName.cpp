@@ -21,4 +21,10 @@ std::optional<Profile> profileNamed(const std::string& name) {
   return std::nullopt;
 }
 
+std::string profileName(Profile profile) {
+  for (const auto& [n, p] : kNames)
+    if (p == profile) return n;
+  return {};
+}
+
 }  // namespace autopilot

@@ -11,5 +11,6 @@ namespace autopilot {
 // The profiles as the command line names them: "clean", "sloppy", "crash", "wander".
 std::vector<std::string> profileNames();
 std::optional<Profile> profileNamed(const std::string& name);
+std::string profileName(Profile profile);
 
 }  // namespace autopilot

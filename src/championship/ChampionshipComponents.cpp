@@ -23,6 +23,7 @@ void registerChampionshipComponents(plat::ComponentRegistry& registry) {
       .field("inputsR4", &ResultadosScript::inputsR4)
       .field("inputsRR", &ResultadosScript::inputsRR)
       .field("tabela", &ResultadosScript::tabela)
+      .field("posicoes", &ResultadosScript::posicoes)
       .field("fotos", &ResultadosScript::fotos)
       .field("retratos", &ResultadosScript::retratos)
       .field("telaLoad", &ResultadosScript::telaLoad)

@@ -18,6 +18,7 @@ namespace championship {
 
 namespace {
 const glm::vec4 kBranco{1.0f, 1.0f, 1.0f, 1.0f};
+const glm::vec4 kNomeOutro{0.62f, 0.76f, 0.96f, 1.0f};
 
 plat::Image* fundo(plat::GameObject* slot) { return slot != nullptr ? slot->getComponent<plat::Image>() : nullptr; }
 
@@ -101,7 +102,11 @@ void ResultadosScript::ColocarPiloto(plat::GameObject* slot, const state::Text& 
       if (plat::Sprite* sprite = SpritePorNome(retratos, chave)) imagem->sprite = sprite;
     }
   }
-  if (plat::Text* t = nomeDoSlot(slot)) t->text = nome.value_or("");
+  if (plat::Text* t = nomeDoSlot(slot)) {
+    t->text = nome.value_or("");
+    // The player's own slot stands out as in the table: the white name.
+    t->colour = nome == s.Inicio.nomeJogador ? kBranco : kNomeOutro;
+  }
 }
 
 void ResultadosScript::ColocarRound14() {

@@ -42,6 +42,8 @@ class ResultadosScript : public plat::Behaviour {
   std::vector<plat::GameObject*> inputsR4;
   std::vector<plat::GameObject*> inputsRR;
   std::vector<plat::GameObject*> tabela;
+  // The table's place numbers, first place first: medal colours for the ones with points.
+  std::vector<plat::GameObject*> posicoes;
   std::string adId;
   bool carr = false;
   std::vector<plat::Sprite*> fotos;
@@ -79,6 +81,7 @@ class ResultadosScript : public plat::Behaviour {
 
   void TabelaInicial();
   void TabelaDaPista();
+  void CoresDasMedalhas();
   void CelulaNome(plat::Text* nome, const std::string& piloto) const;
 
   void Mostrar(plat::GameObject* o, bool mostrar) const;

@@ -17,6 +17,12 @@ namespace championship {
 
 namespace {
 const glm::vec4 kBranco{1.0f, 1.0f, 1.0f, 1.0f};
+// A computer pilot's name, as the table row is painted.
+const glm::vec4 kNomeOutro{0.62f, 0.76f, 0.96f, 1.0f};
+// Gold, silver and bronze for the first three places, once they have points; the
+// other places' colour before that.
+const glm::vec4 kMedalhas[] = {{1.0f, 0.84f, 0.32f, 1.0f}, {0.88f, 0.92f, 0.98f, 1.0f}, {0.96f, 0.66f, 0.4f, 1.0f}};
+const glm::vec4 kSemMedalha{0.72f, 0.8f, 0.92f, 0.85f};
 
 // A whole number as the table's texts hold them: optional blanks around an optional
 // sign and digits, within 32 bits.
@@ -53,6 +59,8 @@ void ResultadosScript::CelulaNome(plat::Text* nome, const std::string& piloto) c
   nome->text = piloto;
   plat::GameObject* pai = nome->gameObject().parent();
   plat::Image* foto = pai != nullptr ? pai->getComponent<plat::Image>() : nullptr;
+  // Rows are refilled in a new order after each track: the colour goes with the name.
+  nome->colour = kNomeOutro;
   if (s.Inicio.nomeJogador && piloto == *s.Inicio.nomeJogador) {
     nome->colour = kBranco;
     if (foto != nullptr)
@@ -90,11 +98,15 @@ void ResultadosScript::TabelaInicial() {
       }
     }
   }
+  CoresDasMedalhas();
 }
 
 void ResultadosScript::TabelaDaPista() {
   auto& s = state::shared();
   std::vector<state::Pilotos> ordem = AtualizarClassificacao();
+  // Standings of fewer pilots than rows (a loaded championship whose tables a back
+  // press cut short) leave the rows below them empty: they are not shown.
+  for (std::size_t i = 0; i < tabela.size(); ++i) Mostrar(tabela[i], i < ordem.size());
   for (std::size_t i = 0; i < ordem.size() && i < tabela.size(); ++i) {
     state::Pilotos& registro = ordem[i];
     const std::string piloto = registro.nome.value_or("");
@@ -111,6 +123,18 @@ void ResultadosScript::TabelaDaPista() {
         t->text = std::to_string(total);
       }
     }
+  }
+  CoresDasMedalhas();
+}
+
+void ResultadosScript::CoresDasMedalhas() {
+  for (std::size_t i = 0; i < posicoes.size() && i < tabela.size(); ++i) {
+    plat::Text* posicao = posicoes[i] != nullptr ? posicoes[i]->getComponent<plat::Text>() : nullptr;
+    if (posicao == nullptr) continue;
+    std::int32_t total = 0;
+    for (plat::Text* t : textosDaLinha(tabela[i]))
+      if (t->gameObject().name() == "Total") total = numeroInteiro(t->text).value_or(0);
+    posicao->colour = total > 0 && i < std::size(kMedalhas) ? kMedalhas[i] : kSemMedalha;
   }
 }
 

@@ -26,6 +26,9 @@ plat::Sequence PauseScript::Teste() {
 }
 
 void PauseScript::Continuar() {
+  // A resume within the pause's hundredth of a second must not be followed by the
+  // freeze it was waiting to apply.
+  stopSequences("Teste");
   engine().time().setTimeScale(1.0f);
   state::shared().PauseScript.pausado = false;
 }

@@ -9,8 +9,9 @@ class GameObject;
 namespace frontend {
 
 // Pause and resume buttons of the race. Pausing silences the engine at once and
-// freezes the game a moment later; resuming unfreezes it, and the flight controller
-// fades the engine back in.
+// freezes the game a moment later; resuming unfreezes it (cancelling a freeze still
+// to come), and the flight controller fades the engine back in. Closing the first
+// race's tutorial resumes too: the race waits while it shows.
 class PauseScript : public plat::Behaviour {
  public:
   // The pause button: losing the focus (a call, the app sent to the background)

@@ -3,11 +3,17 @@
 #include "game/GameComponents.hpp"
 #include "frontend/NewChampionship.hpp"
 #include "platform/app/Log.hpp"
+#include "platform/render/Framebuffer.hpp"
 #include "platform/render/Png.hpp"
 #include "platform/window/AppLoop.hpp"
 #include "state/GameState.hpp"
 
 namespace game {
+
+namespace {
+// The main menu's backdrop on average, so that the menu follows the first frame gently.
+constexpr glm::vec4 kFirstFrameColour{0.345f, 0.604f, 0.843f, 1.0f};
+}  // namespace
 
 Game::Game(plat::EngineOptions options) : engine_(std::move(options), makeComponentRegistry()) {}
 
@@ -18,14 +24,22 @@ void Game::startChampionshipAt(int track) {
   state::shared().ResultadosScript.fase = track;
 }
 
-bool Game::play(const plat::gfx::WindowSettings& settings) {
+bool Game::play(const std::string& firstScene, const plat::gfx::WindowSettings& settings, int frames) {
   std::string error;
   auto app = plat::AppLoop::open(engine_, settings, error);
   if (!app) {
     plat::log::error("no window to play in: " + error);
     return false;
   }
-  app->run();
+  // The player sees the window filled before the scene and its pictures are read.
+  plat::gfx::framebuffer::begin(app->window().drawableSize(), kFirstFrameColour);
+  app->present();
+  if (!boot(firstScene)) return false;
+  if (frames < 0)
+    app->run();
+  else
+    for (int i = 0; i < frames; ++i)
+      if (!app->frame()) break;
   return true;
 }
 

@@ -18,9 +18,11 @@ class Game {
 
   // Loads the first scene; false when it cannot be used (the log says why).
   bool boot(const std::string& firstScene = kFirstScene);
-  // Opens the window and plays until it is closed; false when there is no window to
-  // play in (the log says why).
-  bool play(const plat::gfx::WindowSettings& settings);
+  // Opens the window, shows a first frame in the menu's colour at once, loads the
+  // first scene and plays until the window is closed, or for `frames` frames when
+  // that is not negative (start-up timings); false when there is no window to play
+  // in or the scene cannot be used (the log says why).
+  bool play(const std::string& firstScene, const plat::gfx::WindowSettings& settings, int frames = -1);
   // Runs frames of frameSeconds in a window of the settings' size, drawing each, and
   // writes the last one to a PNG file; false (logged) when there is no window or the
   // file cannot be written. beforeEachFrame, when given, runs before every frame (an

@@ -11,6 +11,7 @@
 namespace game {
 
 class FrameObserver;
+class InputReplay;
 
 // What a headless run plays: fixed frames with no window or sound card, optionally
 // flown by the autopilot, optionally traced.
@@ -32,6 +33,9 @@ struct HeadlessOptions {
   // Gets a JSON line for every volume entered or left, every change of the penalty
   // account and every race's end (game::RaceTrace).
   std::ostream* trace = nullptr;
+  // A recorded player: its keys and fingers go in before every frame, after the
+  // autopilot's.
+  InputReplay* input = nullptr;
   // Hears the boot, every frame and every championship's end.
   FrameObserver* observer = nullptr;
 };

@@ -6,8 +6,10 @@
 #include "autopilot/Autopilot.hpp"
 #include "game/FrameObserver.hpp"
 #include "game/Game.hpp"
+#include "game/InputReplay.hpp"
 #include "game/RaceTrace.hpp"
 #include "platform/core/Engine.hpp"
+#include "save/SaveFile.hpp"
 
 namespace game {
 namespace {
@@ -26,6 +28,18 @@ HeadlessResult runHeadless(Game& game, const HeadlessOptions& options) {
   std::unique_ptr<RaceTrace> trace;
   if (options.trace != nullptr) trace = std::make_unique<RaceTrace>(engine, *options.trace);
   HeadlessResult result;
+  if (options.championship && options.championship->continueSaved) {
+    // Nothing to continue: say so now, rather than idle in the main menu.
+    const std::string path = save::saveFilePath(engine.application());
+    const save::SaveCheck check = save::checkSaveFile(path);
+    if (check.outcome != save::LoadOutcome::Loaded) {
+      result.outcome = HeadlessResult::Outcome::NothingToContinue;
+      result.reason = check.outcome == save::LoadOutcome::NoFile
+                          ? "there is no saved championship (" + path + ")"
+                          : "the saved championship cannot be loaded: " + check.error;
+      return result;
+    }
+  }
   if (!game.boot(options.championship ? std::string(Game::kFirstScene) : options.scene)) {
     result.outcome = HeadlessResult::Outcome::NotBooted;
     return result;
@@ -41,6 +55,7 @@ HeadlessResult runHeadless(Game& game, const HeadlessOptions& options) {
       for (; !driver.finished() && frame < kChampionshipFrameLimit && (options.frames < 0 || frame < options.frames);
            ++frame) {
         driver.beforeFrame(engine);
+        if (options.input != nullptr) options.input->beforeFrame(engine);
         engine.scenes().waitForLoad();
         observer.beforeFrame(engine);
         engine.frame(options.frameSeconds);
@@ -61,6 +76,7 @@ HeadlessResult runHeadless(Game& game, const HeadlessOptions& options) {
     for (; result.frames < options.frames; ++result.frames) {
       if (options.until && options.until(engine)) break;
       if (pilot) pilot->beforeFrame(engine);
+      if (options.input != nullptr) options.input->beforeFrame(engine);
       engine.scenes().waitForLoad();
       observer.beforeFrame(engine);
       engine.frame(options.frameSeconds);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/HeadlessOptions.hpp"
 
 namespace game {
@@ -13,8 +15,12 @@ struct HeadlessResult {
     NotBooted,
     // A championship did not come back to the main menu within its frames.
     Stuck,
+    // A championship to continue had no save file, or one Load refuses (see reason);
+    // nothing was played.
+    NothingToContinue,
   };
   Outcome outcome = Outcome::Done;
+  std::string reason;
   // The championship playing when the run ended (from 1; 0 without one).
   int championship = 0;
   // Frames run in that championship, or in all without one.

@@ -57,6 +57,9 @@ void RaceTrace::sceneBuilt(const std::string& name) {
   race_.realStart = engine.time().realtimeSinceStartup();
   race_.ponto = s.AviaoMovimento.ponto;
   race_.p = s.AviaoMovimento.p;
+  race_.timeScale = engine.time().timeScale();
+  pausePanel_ = engine.world().findByPath("Canvas/PausePanel");
+  race_.paused = pausePanel_ != nullptr && pausePanel_->activeInHierarchy();
   inRace_ = true;
 }
 
@@ -90,6 +93,18 @@ void RaceTrace::afterFrame() {
     line["kind"] = "score";
     line["ponto"] = a.ponto;
     line["p"] = a.p;
+    *out_ << line.dump() << '\n';
+  }
+  const float timeScale = engine_->time().timeScale();
+  const bool paused = pausePanel_ != nullptr && pausePanel_->activeInHierarchy();
+  if (timeScale != race_.timeScale || paused != race_.paused) {
+    race_.timeScale = timeScale;
+    race_.paused = paused;
+    Line line;
+    line["frame"] = race_.frame;
+    line["kind"] = "pause";
+    line["paused"] = paused;
+    line["timeScale"] = timeScale;
     *out_ << line.dump() << '\n';
   }
   if (!race_.ended && a.gameOver) {

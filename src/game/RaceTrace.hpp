@@ -7,16 +7,19 @@
 namespace plat {
 class Collider;
 class Engine;
+class GameObject;
 }  // namespace plat
 
 namespace game {
 
 // A record of every race flown, one JSON object a line, for whoever checks a run
 // from outside: each trigger volume the aeroplane enters or leaves, the penalty
-// account after each frame that changed it, and how each race ended.
+// account after each frame that changed it, the time scale and the pause panel after
+// each frame that changed either ("paused": the panel shows), and how each race ended.
 //
 //   {"frame":N,"t":s,"rt":s,"kind":"enter"|"exit","volume":..,"tag":..,"parent":..,"parentTag":..,"group":..|null}
 //   {"frame":N,"kind":"score","ponto":v,"p":v}
+//   {"frame":N,"kind":"pause","paused":bool,"timeScale":x}
 //   {"kind":"end","track":fase,"round":"Qualify"|..,"result":"finish"|"water"|"limits","min":m,"sec":s,"mil":ms[,"tempoTotal":ms]}
 //
 // Frames count from the one in which the race scene replaced the last scene (0);
@@ -58,6 +61,8 @@ class RaceTrace {
     std::int32_t min = 0;
     std::int32_t sec = 0;
     float mil = 0.0f;
+    float timeScale = 1.0f;
+    bool paused = false;
   };
 
   void sceneBuilt(const std::string& name);
@@ -66,6 +71,7 @@ class RaceTrace {
   std::ostream* out_;
   plat::Engine* engine_;
   bool inRace_ = false;
+  plat::GameObject* pausePanel_ = nullptr;
   Race race_;
 };
 

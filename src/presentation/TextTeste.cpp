@@ -1,6 +1,7 @@
 #include "presentation/TextTeste.hpp"
 
 #include "platform/ui/Text.hpp"
+#include "state/ClockDigits.hpp"
 #include "state/GameState.hpp"
 
 namespace presentation {
@@ -21,7 +22,7 @@ void TextTeste::update() {
   if (a.gameOver) return;
   // The clock changes every frame: it is written straight into the label, in the
   // label's own storage, rather than made apart and then compared and copied.
-  if (Score != nullptr) relogioFormato_.formatInto(Score->text, {a.min, a.sec, static_cast<std::int32_t>(a.mil)});
+  if (Score != nullptr) relogioFormato_.formatInto(Score->text, {a.min, a.sec, state::shownMilliseconds(a.mil)});
   if (penalty != nullptr) {
     if (pontoMostrado_ != a.ponto) {
       pontoMostrado_ = a.ponto;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Behaviour.hpp"
 
@@ -56,6 +57,9 @@ class AviaoMovimento : public plat::Behaviour {
   plat::Toggle* swipeVertical = nullptr;
   plat::Toggle* musica = nullptr;
   plat::Toggle* som = nullptr;
+  // What the race shows only while it runs (clock, penalty line, pitch control, lane
+  // arrows): gone once the end-of-run panel shows.
+  std::vector<plat::GameObject*> hudCorrida;
 
   // Course, set in the scene (inicio is found by name).
   plat::BoxCollider* limiteInicio = nullptr;
@@ -107,6 +111,8 @@ class AviaoMovimento : public plat::Behaviour {
   void tiqueFinal();
   void naoTerminou();
   void fimDeCorrida();
+  void esperarTutorial();
+  void mostrarPainelFinal();
   void textoRelogio(plat::Text* texto, const char* antes, const char* depois);
   void atualizarBotaoReiniciar(plat::GameObject* botao);
   void pedirCena(const char* cena);

@@ -8,6 +8,7 @@
 #include "platform/physics/RigidBody.hpp"
 #include "platform/ui/Text.hpp"
 #include "race/AviaoMovimento.hpp"
+#include "state/ClockDigits.hpp"
 #include "state/GameState.hpp"
 
 namespace race {
@@ -24,7 +25,7 @@ void AviaoMovimento::textoRelogio(plat::Text* texto, const char* antes, const ch
   if (texto == nullptr) return;
   const auto& a = state::shared().AviaoMovimento;
   plat::formatCompositeInto(texto->text, "{3}{0:00}:{1:00}.{2:000}{4}",
-                            {a.min, a.sec, static_cast<std::int32_t>(a.mil), antes, depois});
+                            {a.min, a.sec, state::shownMilliseconds(a.mil), antes, depois});
 }
 
 plat::Sequence AviaoMovimento::FimTempo(bool aguaOuLimite) {
@@ -32,8 +33,13 @@ plat::Sequence AviaoMovimento::FimTempo(bool aguaOuLimite) {
   textoRelogio(score != nullptr ? score->getComponent<plat::Text>() : nullptr, "Time : ", " ms");
   textoRelogio(gameOver1, "Your time was: ", " ms");
   co_await plat::waitSeconds(1.0);
-  if (calculoTempo != nullptr) calculoTempo->setActive(true);
-  if (aguaOuLimite) co_return;
+  mostrarPainelFinal();
+  if (aguaOuLimite) {
+    // A run that did not finish has no penalties to count: its buttons come with it.
+    if (continuar != nullptr) continuar->setActive(true);
+    if (reiniciar != nullptr) reiniciar->setActive(true);
+    co_return;
+  }
   const std::int32_t ponto = state::shared().AviaoMovimento.ponto;
   if (tempoPenalty != nullptr) {
     if (ponto >= 1) {
@@ -48,6 +54,12 @@ plat::Sequence AviaoMovimento::FimTempo(bool aguaOuLimite) {
   }
   textoRelogio(tempoFinal, "Your total time is: ", " ms");
   if (!coroutRodando) startSequence(AdcPenalty(), "AdcPenalty");
+}
+
+void AviaoMovimento::mostrarPainelFinal() {
+  for (plat::GameObject* o : hudCorrida)
+    if (o != nullptr) o->setActive(false);
+  if (calculoTempo != nullptr) calculoTempo->setActive(true);
 }
 
 plat::Sequence AviaoMovimento::AdcPenalty() {

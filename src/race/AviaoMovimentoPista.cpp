@@ -19,7 +19,8 @@
 namespace race {
 
 namespace {
-const glm::vec4 kVermelho{1.0f, 0.0f, 0.0f, 1.0f};
+// A light red: it reads on the navy panel (4.5:1 and more) and still says "failed".
+const glm::vec4 kVermelho{1.0f, 0.5f, 0.45f, 1.0f};
 
 bool manobra(const plat::GameObject* pai) {
   return pai != nullptr &&
@@ -67,6 +68,17 @@ void AviaoMovimento::fimDeCorrida() {
   if (plat::ParticleSystem* trilha = a.pF.get()) trilha->stop();
   a.p = 0;
   a.gameOver = true;
+  // A run that is over cannot be paused: Escape and the pause button go with it.
+  if (pause != nullptr) pause->setActive(false);
+}
+
+// The first race's tutorial is read before the race goes on: the race waits, as in
+// pause (frozen at once, the engine quiet), until the panel is closed, which resumes.
+void AviaoMovimento::esperarTutorial() {
+  auto& s = state::shared();
+  s.PauseScript.pausado = true;
+  if (plat::AudioSource* motor = s.AviaoMovimento.audioSrc.get()) motor->setVolume(0.0f);
+  engine().time().setTimeScale(0.0f);
 }
 
 void AviaoMovimento::onTriggerExit(plat::Collider& other) {
@@ -86,6 +98,7 @@ void AviaoMovimento::onTriggerExit(plat::Collider& other) {
     } else {
       if (tutorialUm != nullptr) tutorialUm->setActive(true);
       s.AviaoMovimento.tutorialAviao = true;
+      esperarTutorial();
     }
   }
 
@@ -158,8 +171,6 @@ plat::Sequence AviaoMovimento::ContagemLimite() {
     startSequence(VelFim(), "VelFim");
     startSequence(RotacaoNoFim(), "RotacaoNoFim");
     naoTerminou();
-    if (continuar != nullptr) continuar->setActive(true);
-    if (reiniciar != nullptr) reiniciar->setActive(true);
     tiqueFinal();
     startSequence(FimTempo(true), "FimTempo");
     co_return;
@@ -208,8 +219,6 @@ void AviaoMovimento::onTriggerEnter(plat::Collider& other) {
   fimDeCorrida();
   startSequence(VelFim(), "VelFim");
   naoTerminou();
-  if (continuar != nullptr) continuar->setActive(true);
-  if (reiniciar != nullptr) reiniciar->setActive(true);
   tiqueFinal();
   startSequence(FimTempo(true), "FimTempo");
 }

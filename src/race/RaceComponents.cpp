@@ -37,6 +37,7 @@ void registerRaceComponents(plat::ComponentRegistry& registry) {
       .field("musica", &AviaoMovimento::musica)
       .field("som", &AviaoMovimento::som)
       .field("pause", &AviaoMovimento::pause)
+      .field("hudCorrida", &AviaoMovimento::hudCorrida)
       .field("telaLoad", &AviaoMovimento::telaLoad)
       .field("tutorialUm", &AviaoMovimento::tutorialUm)
       .field("agua", &AviaoMovimento::agua)

@@ -22,4 +22,12 @@ enum class LoadOutcome {
 // Reads the file into the saved fields of the shared state, all of them or none.
 LoadOutcome Load(const std::string& path);
 
+// What Load would do with the file, without touching the shared state or the log:
+// NoFile, Loaded (it would load), or Refused with the reason.
+struct SaveCheck {
+  LoadOutcome outcome = LoadOutcome::NoFile;
+  std::string error;
+};
+SaveCheck checkSaveFile(const std::string& path);
+
 }  // namespace save

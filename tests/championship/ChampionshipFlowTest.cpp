@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "frontend/GameFlowFixture.hpp"
+#include "save/SaveCodec.hpp"
+#include "save/SaveFile.hpp"
 #include "save/SaveFixtures.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -270,6 +273,84 @@ TEST_F(LeftoverFlagsTest, ASavedChampionshipContinuedAfterAnAbandonedTrackShowsO
   pressContinue();
   waitForScene("AirRace");
   EXPECT_EQ(s().ResultadosScript.fase, 1);
+}
+
+// Back at the Final-4 line-up of track 2, then the saved track 1 continued: its
+// opening flies the abandoned Final 4 into the table it has just emptied, and the
+// table that follows saves the four finalists alone. The game wrote that file, so
+// it loads, and the results screen shows what it holds.
+TEST_F(LeftoverFlagsTest, TheSaveWrittenAfterAnAbandonedFinal4LoadsAndShows) {
+  startNewChampionship();
+  playTrack(1, Plan::Champion);
+  reachRound8Result();
+  pressContinue();
+  ASSERT_EQ(panels(), "pR4") << "the Final-4 line-up of track 2";
+  tap("Canvas/Voltar");
+  waitForScene("Inicio");
+  tap("Canvas/Load");
+  waitForScene("AirRace");
+  finishRace(kFast);
+  // The opening showed the abandoned Final 4's result behind the loading screen,
+  // and the race was the next track's Qualify; its line-up's continue brings the
+  // final ranking on the way to the next race, and that race's continue the table.
+  ASSERT_EQ(panels(), "pR14");
+  pressContinue();
+  ASSERT_EQ(panels(), "pRR");
+  waitForScene("AirRace");
+  finishRace(kFast);
+  pressContinue();
+  ASSERT_EQ(panels(), "pT");
+  const save::Data saved = savedRecord();
+  ASSERT_TRUE(saved.pi && saved.piT);
+  EXPECT_EQ(saved.piT->size(), 4u) << "the path no longer writes this file? then this test no longer follows it";
+
+  const save::SaveCheck check = save::checkSaveFile(savePath().string());
+  EXPECT_EQ(check.outcome, save::LoadOutcome::Loaded) << check.error;
+  startProgram(31);
+  openScene("Inicio");
+  ASSERT_TRUE(component<plat::Button>("Canvas/Load").interactable());
+  tap("Canvas/Load");
+  waitForScene("Resultados");
+  ASSERT_EQ(panels(), "pT") << "the loaded table";
+  const std::size_t records = saved.pi->size();
+  for (int r = 1; r <= 14; ++r) {
+    const bool holdsARecord = static_cast<std::size_t>(r) <= records;
+    EXPECT_EQ(shown(fmt("Canvas/pT/Linha", r)), holdsARecord) << "row " << r;
+    if (holdsARecord) {
+      EXPECT_NE(saved.pi->find(rowText(r, "Nome")), nullptr) << "row " << r;
+    }
+  }
+  pressContinue();
+  waitForScene("AirRace");
+  EXPECT_EQ(s().ResultadosScript.fase, saved.fase + 1);
+}
+
+TEST_F(LeftoverFlagsTest, ALoadedTableOfFewerPilotsShowsTheirRowsAlone) {
+  save::Data four = savetest::fullChampionship();
+  four.fase = 3;
+  plat::OrderedMap<std::string, state::Pilotos> standings;
+  for (const char* n : {"Sato", "Jones", "Dubois"}) standings.add(n, *four.pi->find(n));
+  standings.add(*four.nome, *four.pi->find(*four.nome));
+  four.pi = standings;
+  four.piT.emplace();
+  savetest::writeBytes(savePath().string(), save::encodeSave(four).bytes);
+
+  openScene("Inicio");
+  tap("Canvas/Load");
+  waitForScene("Resultados");
+  ASSERT_EQ(panels(), "pT");
+  std::vector<std::string> names;
+  for (int r = 1; r <= 14; ++r) {
+    if (shown(fmt("Canvas/pT/Linha", r))) names.push_back(rowText(r, "Nome"));
+    EXPECT_EQ(shown(fmt("Canvas/pT/Linha", r)), r <= 4) << "row " << r;
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected = {"Dubois", "Jones", "Sato", *four.nome};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  pressContinue();
+  waitForScene("AirRace");
+  EXPECT_EQ(s().ResultadosScript.fase, 4);
 }
 
 TEST_F(LeftoverFlagsTest, ANewChampionshipStartedAfterAnAbandonedTrackBeginsWithItsQualify) {

@@ -13,6 +13,8 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasTree.hpp"
 #include "platform/ui/InputField.hpp"
+#include "platform/ui/Utf8.hpp"
+#include "save/SaveRules.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
@@ -91,6 +93,19 @@ TEST_F(MenuSceneTest, TheStartButtonChecksTheNameAndThePilot) {
       EXPECT_EQ(s().Inicio.nomeJogador, state::Text(c.typed));
     }
   }
+}
+
+// The save file refuses names the entry could never have typed; whatever it takes,
+// however long or odd, the file of that championship loads.
+TEST_F(MenuSceneTest, EveryNameTheEntryTakesIsOneTheSaveFileLoads) {
+  EXPECT_EQ(entry().characterLimit(), static_cast<std::int32_t>(save::kMaxNameLetters));
+  typeName("\x01Ñandú\t Zé\xC2\x85 Ålvarez-García 🛩\n and more letters");
+  EXPECT_EQ(plat::utf8::letterCount(entry().text()), save::kMaxNameLetters);
+  tap("Canvas/PilotoF");
+  tap("Canvas/Iniciar");
+  ASSERT_EQ(s().Inicio.nomeJogador, state::Text(entry().text()));
+  const auto broken = save::brokenRule(save::Data::from(s()));
+  EXPECT_FALSE(broken) << *broken;
 }
 
 TEST_F(MenuSceneTest, ThePilotTogglesAreAPairAndShowTheChoiceInTheirColours) {

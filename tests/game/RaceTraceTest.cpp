@@ -94,12 +94,25 @@ Json volumeLine(const char* kind, const char* volume, const char* tag, Json pare
   return Json{{"kind", kind}, {"volume", volume}, {"tag", tag}, {"parent", parent}, {"parentTag", parentTag}, {"group", group}};
 }
 
-// Track 1 into the water after its first gate: every volume entered and left, each
+// Track 1 into the water after its first gate: every volume entered and left, the
+// first race's wait while its tutorial shows, each
 // field of each line, and the end line with the total that continue handed on.
 TEST_F(RaceTraceTest, ACrashRunTracesEachVolumeAndItsEnd) {
   fly(1, autopilot::Profile::Crash);
-  const std::vector<Json> lines = traced();
+  std::vector<Json> lines;
+  std::vector<Json> waits;
+  for (const Json& l : traced()) (l["kind"] == "pause" ? waits : lines).push_back(l);
   ASSERT_EQ(lines.size(), 7u) << text.str();
+  // The tutorial freezes the race without the pause panel, as the start gate is left,
+  // and the autopilot's tap on it lets the race go on.
+  ASSERT_EQ(waits.size(), 2u) << text.str();
+  EXPECT_EQ(waits[0]["frame"], lines[1]["frame"]);
+  EXPECT_EQ(waits[0]["paused"], false);
+  EXPECT_EQ(waits[0]["timeScale"], 0.0);
+  EXPECT_EQ(waits[1]["paused"], false);
+  EXPECT_EQ(waits[1]["timeScale"], 1.0);
+  const double waited = waits[1]["frame"].get<double>() - waits[0]["frame"].get<double>();
+  EXPECT_GT(waited, 0.0);
 
   const std::vector<Json> volumes = {
       volumeLine("enter", "Pylon Incio", "Untagged", "Fase1", "Untagged", nullptr),
@@ -118,13 +131,15 @@ TEST_F(RaceTraceTest, ACrashRunTracesEachVolumeAndItsEnd) {
     for (const auto& [k, v] : l.items()) got.push_back(k);
     EXPECT_EQ(got, keys);
     for (const auto& [k, v] : volumes[i].items()) EXPECT_EQ(l[k], v) << k;
-    // Scaled and real time both run from the scene's first frame, one to one.
+    // Scaled and real time both run from the scene's first frame, one to one, but
+    // for the frames the race waited, which only real time counts.
     const double frame = l["frame"].get<double>();
     const double t = l["t"].get<double>();
+    const double wait = i >= 2 ? waited : 0.0;
     EXPECT_GE(t, lastT);
-    EXPECT_GT(t, frame / 60.0 - 1e-6);
-    EXPECT_LT(t, (frame + 2.0) / 60.0);
-    EXPECT_NEAR(l["rt"].get<double>(), t, 1e-3);
+    EXPECT_GT(t, (frame - wait) / 60.0 - 1e-6);
+    EXPECT_LT(t, (frame - wait + 2.0) / 60.0);
+    EXPECT_NEAR(l["rt"].get<double>(), t + wait / 60.0, 1e-3);
     lastT = t;
   }
 

@@ -57,7 +57,7 @@ static class SavePeer {
       return d;
     }
     var names = new List<string>(ComputerPilots);
-    names.Add("Zoë \"Ace\" Ångström");
+    names.Add("Zoë \"A\" Ångström");
     d.fase = 3;
     d.pi = new Dictionary<string, Pilotos>();
     d.piT = new Dictionary<string, int>();

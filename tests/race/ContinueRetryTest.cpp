@@ -21,7 +21,9 @@ class RunEnd : public RaceFixture {
     s().PylonScript.passou = true;
     pitch(20.0f, 1.0f);
     ASSERT_TRUE(framesUntil([this] { return s().AviaoMovimento.gameOver; }, 600));
-    frames(2);
+    // The end-of-run panel and its buttons, a second later.
+    ASSERT_TRUE(framesUntil([this] { return object("Canvas/Continuar").activeSelf(); }, 120));
+    frames(1);
   }
   // The race proper, paused from the pause button, with 3 penalty seconds standing.
   void pauseMidRace() {

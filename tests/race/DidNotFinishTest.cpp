@@ -19,13 +19,20 @@ class DidNotFinish : public RaceFixture {
     EXPECT_TRUE(s().AviaoMovimento.gameOver);
     EXPECT_TRUE(s().AviaoMovimento.desq);
     EXPECT_FALSE(s().CameraScript.animCamera);
-    const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+    const glm::vec4 red{1.0f, 0.5f, 0.45f, 1.0f};
     for (const char* line : {"Canvas/CalculoTempo/TempoPenalty", "Canvas/CalculoTempo/TempoFinal", "Canvas/TempoPen"}) {
       EXPECT_EQ(text(line).text, "Did Not Finished") << line;
       EXPECT_EQ(text(line).colour, red) << line;
     }
-    EXPECT_TRUE(object("Canvas/Continuar").activeSelf()) << "the buttons come at once";
+    // The buttons come with their panel, a second later, and the race's own
+    // controls and clock go; a run that is over cannot be paused.
+    EXPECT_FALSE(object("Canvas/Pause").activeSelf());
+    EXPECT_FALSE(object("Canvas/Continuar").activeSelf());
+    ASSERT_TRUE(framesUntil([this] { return object("Canvas/CalculoTempo").activeSelf(); }, 120));
+    EXPECT_TRUE(object("Canvas/Continuar").activeSelf());
     EXPECT_TRUE(object("Canvas/Reiniciar").activeSelf());
+    for (const char* hud : {"Canvas/Tempo", "Canvas/TempoPen", "Canvas/Eixo", "Canvas/Volante"})
+      EXPECT_FALSE(object(hud).activeSelf()) << hud;
   }
   double now() const { return engine.time().timeAsDouble(); }
   void until(double time) {

@@ -28,8 +28,15 @@ void RaceFixture::frames(int n, double seconds) {
   for (int i = 0; i < n; ++i) engine.frame(seconds);
 }
 
-void RaceFixture::startRace() {
+void RaceFixture::leaveStartGate() {
   ASSERT_TRUE(framesUntil([this] { return s().CameraScript.animCamera; }, 600)) << "the start gate was never left";
+}
+
+void RaceFixture::startRace() {
+  leaveStartGate();
+  if (!object("Canvas/Tutorial").activeInHierarchy()) return;
+  engine.frame(kFrame);  // laid out, as the player first sees it
+  tap("Canvas/Tutorial/OK");
 }
 
 void RaceFixture::flyPast(float x) {

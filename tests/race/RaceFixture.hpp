@@ -41,8 +41,10 @@ class RaceFixture : public ::testing::Test {
     }
     return holds();
   }
-  // Flies the intro until the start gate has been left: the race proper.
+  // Flies the intro until the start gate has been left: the race proper. The first
+  // race's tutorial, which makes the race wait, is tapped closed as a player would.
   void startRace();
+  void leaveStartGate();
   // Flies on until the aeroplane's x has passed the given value.
   void flyPast(float x);
 

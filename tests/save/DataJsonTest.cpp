@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -151,6 +153,51 @@ TEST_F(SaveToolTest, RefusesWithOneLineAndNoFile) {
     EXPECT_EQ(e.rfind("airrace-save: ", 0), 0u) << c.what << ": " << e;
   }
   EXPECT_FALSE(std::filesystem::exists(save));
+}
+
+TEST_F(SaveToolTest, ExitStatusSaysWhetherTheGameWouldLoadTheFile) {
+  const std::string good = dir_.file("good.dat");
+  const std::string refused = dir_.file("refused.dat");
+  const std::string damaged = dir_.file("damaged.dat");
+  const std::string fifo = dir_.file("fifo.dat");
+  savetest::writeBytes(good, save::encodeSave(savetest::fullChampionship()).bytes);
+  save::Data track9 = savetest::fullChampionship();
+  track9.fase = 9;
+  savetest::writeBytes(refused, save::encodeSave(track9).bytes);
+  savetest::writeBytes(damaged, {0, 1, 2});
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string arguments;
+    int status;
+    bool printsTheRecord;
+    const char* reason;  // on standard error; empty: nothing there
+  };
+  const std::vector<Case> cases = {
+      {"show " + good, 0, true, ""},
+      {"check " + good, 0, false, ""},
+      {"show " + refused, 3, true, "the game refuses it: track 9 is not one of 1 to 8"},
+      {"check " + refused, 3, false, "the game refuses it: track 9 is not one of 1 to 8"},
+      {"check " + damaged, 1, false, damaged.c_str()},
+      {"check " + dir_.file("none.dat"), 1, false, "cannot open"},
+      {"show " + fifo, 1, false, "is not a regular file"},
+      {"check " + fifo, 1, false, "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    savetest::CommandResult r = tool(c.arguments);
+    EXPECT_EQ(r.exitCode, c.status) << c.arguments;
+    if (c.printsTheRecord)
+      EXPECT_EQ(fromText(r.output), c.status == 0 ? savetest::fullChampionship() : track9) << c.arguments;
+    else
+      EXPECT_TRUE(r.output.empty()) << c.arguments;
+    const std::string e = errors();
+    if (*c.reason == '\0')
+      EXPECT_TRUE(e.empty()) << c.arguments << ": " << e;
+    else
+      EXPECT_NE(e.find(c.reason), std::string::npos) << c.arguments << ": " << e;
+  }
+  const savetest::CommandResult help = tool("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("3 when it decodes but the game would refuse it"), std::string::npos) << help.output;
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
 #include <filesystem>
 #include <algorithm>
 #include <functional>
@@ -104,7 +109,7 @@ TEST_F(SaveFileTest, AccentedNamesComeBackUnchanged) {
     ASSERT_TRUE(pi.contains(name)) << name;
     EXPECT_EQ(pi.find(name)->nome, name);
   }
-  EXPECT_EQ(state::shared().Inicio.nomeJogador, "Zé \"Ás\" Ñandú ✈ 🛩");
+  EXPECT_EQ(state::shared().Inicio.nomeJogador, "Zé \"Ás\" Ñandú ✈🛩");
 }
 
 TEST_F(SaveFileTest, NullTextsAndDictionariesAreStoredAsNullsAndComeBackAsNulls) {
@@ -148,16 +153,37 @@ TEST_F(SaveFileTest, AFailedSaveLogsAndLeavesTheOldFileWhole) {
   savetest::fullChampionship().moveInto(state::shared());
   ASSERT_TRUE(save::Save(path_));
   const auto before = savetest::readBytes(path_);
-  std::filesystem::create_directory(path_ + ".tmp");  // the temporary file cannot be made
 
   playOtherChampionship();
   plat::log::Capture log;
-  EXPECT_FALSE(save::Save(path_));
+  {
+    // The disk refuses files past 512 bytes: the write fails part way.
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 512;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    EXPECT_FALSE(save::Save(path_));
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousHandler);
+  }
   EXPECT_EQ(savetest::readBytes(path_), before);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.lines()[0].error);
 
   EXPECT_FALSE(save::Save(dir_.file("no such folder/save.dat")));
+}
+
+TEST_F(SaveFileTest, ASaveFileThatIsNotARegularFileIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+  playOtherChampionship();
+  plat::log::Capture log;
+  EXPECT_EQ(save::Load(path_), LoadOutcome::Refused);
+  expectUntouched();
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].text.find("is not a regular file"), std::string::npos) << log.lines()[0].text;
+  EXPECT_EQ(save::checkSaveFile(path_).outcome, LoadOutcome::Refused);
 }
 
 // Loads bytes that must be refused: the error is logged and no field changes.
@@ -249,13 +275,9 @@ TEST_F(RefusedLoadTest, AimedDamage) {
   }
 }
 
-TEST_F(RefusedLoadTest, RecordsThatBreakTheGamesRules) {
-  auto without = [](const plat::OrderedMap<std::string, state::Pilotos>& m, const std::string& name) {
-    plat::OrderedMap<std::string, state::Pilotos> out;
-    for (const auto& [k, v] : m)
-      if (k != name) out.add(k, v);
-    return out;
-  };
+// What a record must hold for the game to go on with it, and names the menu cannot
+// produce nor the screens show.
+TEST_F(RefusedLoadTest, RecordsTheGameCannotGoOnWith) {
   struct Case {
     const char* what;
     std::function<void(Data&)> breakIt;
@@ -271,6 +293,48 @@ TEST_F(RefusedLoadTest, RecordsThatBreakTheGamesRules) {
       {"player named Novák", [](Data& d) { d.nome = "Novák"; }},
       {"no picture", [](Data& d) { d.sexo.reset(); }},
       {"unknown picture", [](Data& d) { d.sexo = "PlayerX"; }},
+      {"a player name of 17 letters", [](Data& d) { d.nome = "Ááááááááááááááááá"; }},
+      {"a tab in the player name", [](Data& d) { d.nome = "Joana\tSilva"; }},
+      {"a newline in the player name", [](Data& d) { d.nome = "Joana\n"; }},
+      {"DEL in the player name", [](Data& d) { d.nome = "Jo\x7F"; }},
+      {"a C1 control in the player name", [](Data& d) { d.nome = "Jo\xC2\x85"; }},
+      {"a control character in a standings key",
+       [](Data& d) { d.pi->add("Intruso\x01", state::Pilotos(0, std::string("Intruso\x01"))); }},
+      {"a long name inside a standings record", [](Data& d) { d.pi->find("Jones")->nome = "Jones Jones Jones Jones"; }},
+      {"a long name in the track points", [](Data& d) { d.piT->add("Abcdefghijklmnopq", 3); }},
+  };
+  for (const auto& c : cases) {
+    Data d = savetest::fullChampionship();
+    c.breakIt(d);
+    expectRefused(savedBytes(d), c.what);
+  }
+}
+
+// Records the game writes itself on some paths (a back press at a line-up, a loaded
+// championship replaying a round), or that it copes with all the same: they load as
+// they stand.
+TEST_F(SaveFileTest, RecordsTheGameCanGoOnWithLoadAsTheyStand) {
+  auto without = [](const plat::OrderedMap<std::string, state::Pilotos>& m, const std::string& name) {
+    plat::OrderedMap<std::string, state::Pilotos> out;
+    for (const auto& [k, v] : m)
+      if (k != name) out.add(k, v);
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Data&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"track points of the four finalists only",
+       [](Data& d) {
+         d.piT.emplace();
+         for (const char* n : {"Sato", "Jones", "Dubois", "García"}) d.piT->add(n, 4);
+       }},
+      {"standings of four pilots", [](Data& d) {
+         plat::OrderedMap<std::string, state::Pilotos> four;
+         for (const char* n : {"Sato", "Jones", "Dubois", "García"}) four.add(n, *d.pi->find(n));
+         d.pi = four;
+       }},
       {"null standings", [](Data& d) { d.pi.reset(); }},
       {"null track points", [](Data& d) { d.piT.reset(); }},
       {"empty standings", [](Data& d) { d.pi->clear(); }},
@@ -278,42 +342,19 @@ TEST_F(RefusedLoadTest, RecordsThatBreakTheGamesRules) {
       {"a fifteenth pilot", [](Data& d) { d.pi->add("Intruso", state::Pilotos(0, std::string("Intruso"))); }},
       {"a record under another name", [](Data& d) { d.pi->find("Jones")->nome = "Smith"; }},
       {"a record with no name", [](Data& d) { d.pi->find("Jones")->nome.reset(); }},
-      {"16 points on a track",
-       [](Data& d) {
-         auto* p = d.pi->find("Sato");
-         p->pTotal += 16 - p->p3;
-         p->p3 = 16;
-       }},
-      {"negative points",
-       [](Data& d) {
-         auto* p = d.pi->find("Sato");
-         p->pTotal -= p->p2 + 1;
-         p->p2 = -1;
-       }},
       {"a total that does not add up", [](Data& d) { d.pi->find("Taylor")->pTotal += 1; }},
-      {"huge points that would overflow a total",
-       [](Data& d) {
-         auto* p = d.pi->find("Taylor");
-         p->p1 = p->p2 = 0x7FFFFFFF;
-       }},
-      {"track points for a stranger", [](Data& d) { d.piT->add("Intruso", 3); }},
-      {"track points missing the player",
-       [](Data& d) {
-         plat::OrderedMap<std::string, std::int32_t> out;
-         for (const auto& [k, v] : *d.piT)
-           if (k != *d.nome) out.add(k, v);
-         d.piT = out;
-       }},
+      {"huge points", [](Data& d) { d.pi->find("Taylor")->p1 = d.pi->find("Taylor")->p2 = 0x7FFFFFFF; }},
       {"99 points on the current track", [](Data& d) { *d.piT->find("Dubois") = 99; }},
+      {"a player name of 16 letters with accents and a space", [](Data& d) { d.nome = "Áááááá ááááááááá"; }},
   };
   for (const auto& c : cases) {
     Data d = savetest::fullChampionship();
-    c.breakIt(d);
-    expectRefused(savedBytes(d), c.what);
+    c.change(d);
+    savetest::writeBytes(path_, savedBytes(d));
+    state::resetToProgramStart();
+    ASSERT_EQ(save::Load(path_), LoadOutcome::Loaded) << c.what << ": " << save::checkSaveFile(path_).error;
+    EXPECT_EQ(Data::from(state::shared()), d) << c.what;
   }
-  Data sound = savetest::fullChampionship();
-  savetest::writeBytes(path_, savedBytes(sound));
-  EXPECT_EQ(save::Load(path_), LoadOutcome::Loaded);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ save::Data championship(const std::string& player, std::int32_t fase, int seed) 
 }  // namespace
 
 save::Data fullChampionship() {
-  save::Data d = championship("Zé \"Ás\" Ñandú ✈ 🛩", 8, 0);
+  save::Data d = championship("Zé \"Ás\" Ñandú ✈🛩", 8, 0);
   d.invC = true;
   d.invS = false;
   d.sexo = "PlayerF";

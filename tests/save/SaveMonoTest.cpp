@@ -127,7 +127,7 @@ TEST_F(SaveMonoTest, AChampionshipMonoWroteLoadsIntoTheGame) {
   ASSERT_EQ(save::Load(path), save::LoadOutcome::Loaded);
   const auto& s = state::shared();
   EXPECT_EQ(s.ResultadosScript.fase, 3);
-  EXPECT_EQ(s.Inicio.nomeJogador, "Zoë \"Ace\" Ångström");
+  EXPECT_EQ(s.Inicio.nomeJogador, "Zoë \"A\" Ångström");
   EXPECT_TRUE(s.Inicio.inverterC);
   EXPECT_FALSE(s.Inicio.inverterS);
   EXPECT_EQ(s.Inicio.sexo, "PlayerM");
@@ -140,7 +140,7 @@ TEST_F(SaveMonoTest, AChampionshipMonoWroteLoadsIntoTheGame) {
   EXPECT_EQ(garcia.nome, "García");
   EXPECT_EQ(garcia.p1, 8);
   EXPECT_EQ(garcia.pTotal, 24);
-  EXPECT_EQ(s.ResultadosScript.pilotosTabela->begin()->first, "Zoë \"Ace\" Ångström");  // file order kept
+  EXPECT_EQ(s.ResultadosScript.pilotosTabela->begin()->first, "Zoë \"A\" Ångström");  // file order kept
   EXPECT_EQ(*s.ResultadosScript.pilotosTabela->find("Novák"), 0);
 }
 

@@ -30,6 +30,12 @@ void Input::setAxis(std::string_view name, float value) {
   axes_.push_back({std::string(name), value});
 }
 
+bool Input::takeKeyPress(Key key) {
+  if (!pressed_[index(key)]) return false;
+  pressed_[index(key)] = false;
+  return true;
+}
+
 float Input::axis(std::string_view name) const {
   for (const auto& a : axes_)
     if (a.name == name) return a.value;

@@ -40,7 +40,11 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
   bool anyKeyDown() const { return anyKeyDown_; }
   bool keyHeld(Key key) const { return held_[index(key)]; }
+  // A key that went down this frame and has not been taken by an action yet.
   bool keyPressed(Key key) const { return pressed_[index(key)]; }
+  // One key press is one action: whatever acts on a press takes it, and later
+  // readers in the frame no longer see it pressed. False when it was not pressed.
+  bool takeKeyPress(Key key);
   float axis(std::string_view name) const;
   const std::string& typedText() const { return typed_; }
 

@@ -4,17 +4,16 @@
 
 namespace plat::gfx {
 
-namespace {
-// Long enough for any frame, short enough that a lost GPU cannot hang the game.
-constexpr std::uint64_t kLongestWaitNanoseconds = 1'000'000'000;
-}  // namespace
-
-// A browser queues frames itself, and WebGL allows no waiting on a fence at all.
 #ifdef __EMSCRIPTEN__
 FrameFences::~FrameFences() = default;
 void FrameFences::waitForFreeSlot() {}
 void FrameFences::frameSubmitted() {}
 #else
+namespace {
+// Long enough for any frame, short enough that a lost GPU cannot hang the game.
+constexpr std::uint64_t kLongestWaitNanoseconds = 1'000'000'000;
+}  // namespace
+
 FrameFences::~FrameFences() {
   for (GLsync fence : fences_)
     if (fence != nullptr) glDeleteSync(fence);

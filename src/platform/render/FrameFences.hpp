@@ -28,8 +28,11 @@ class FrameFences {
   void frameSubmitted();
 
  private:
+// A browser queues frames itself, and WebGL allows no waiting on a fence at all.
+#ifndef __EMSCRIPTEN__
   std::array<GLsync, kFramesInFlight> fences_{};
   std::size_t next_ = 0;
+#endif
 };
 
 }  // namespace plat::gfx

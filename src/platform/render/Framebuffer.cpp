@@ -14,6 +14,13 @@ void begin(glm::ivec2 drawableSize, const glm::vec4& clearColour) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void beginCovered(glm::ivec2 drawableSize) {
+  glViewport(0, 0, drawableSize.x, drawableSize.y);
+  glDepthMask(GL_TRUE);
+  constexpr GLenum kWindowBuffers[] = {GL_COLOR, GL_DEPTH};
+  glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, kWindowBuffers);
+}
+
 Image read(glm::ivec2 drawableSize) {
   Image image(std::max(drawableSize.x, 0), std::max(drawableSize.y, 0));
   if (image.empty()) return image;

@@ -46,6 +46,12 @@ struct ReleaseVertexArray {
 struct ReleaseTexture {
   static void release(GLuint id) { glDeleteTextures(1, &id); }
 };
+struct ReleaseFramebuffer {
+  static void release(GLuint id) { glDeleteFramebuffers(1, &id); }
+};
+struct ReleaseRenderbuffer {
+  static void release(GLuint id) { glDeleteRenderbuffers(1, &id); }
+};
 struct ReleaseProgram {
   static void release(GLuint id) { glDeleteProgram(id); }
 };

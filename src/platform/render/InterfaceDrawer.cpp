@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/render/TextFit.hpp"
 #include "platform/render/TextLayout.hpp"
 #include "platform/render/TextureCache.hpp"
 #include "platform/ui/Sprite.hpp"
@@ -108,10 +109,17 @@ void InterfaceDrawer::addImage(const UiDrawItem& item, float screenHeight, Textu
     batch.addImage(area, *texture, item.colour, uvOf(*item.sprite));
 }
 
-void InterfaceDrawer::addText(const UiDrawItem& item, float screenHeight, gfx::UiBatch& batch) {
-  gfx::Font* font = fontFor(item);
-  if (font == nullptr || !(item.fontSize > 0.0f)) return;
-  const gfx::Rect area = topDown(item.rect, screenHeight);
+void InterfaceDrawer::addText(const UiDrawItem& given, float screenHeight, gfx::UiBatch& batch) {
+  gfx::Font* font = fontFor(given);
+  if (font == nullptr || !(given.fontSize > 0.0f)) return;
+  const gfx::Rect area = topDown(given.rect, screenHeight);
+  UiDrawItem item = given;
+  if (item.minFontSize > 0.0f && item.text.find('\n') == std::string_view::npos) {
+    gfx::fitText(*font, item.text, item.fontSize, item.minFontSize, area.width, item.caret, fitted_);
+    item.text = fitted_.text;
+    item.fontSize = fitted_.size;
+    item.caret = fitted_.caret;
+  }
   const float line = gfx::lineHeight(*font, item.fontSize);
   const float block = line * static_cast<float>(lineCount(item.text));
   float top = area.y;

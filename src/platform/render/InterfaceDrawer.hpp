@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/Font.hpp"
+#include "platform/render/TextFit.hpp"
 #include "platform/render/UiBatch.hpp"
 #include "platform/ui/UiDrawItem.hpp"
 
@@ -13,7 +14,8 @@ class TextureCache;
 
 // Turns the interface's draw list into quads and text for the batch: images with
 // their sprites (plain quads without one), texts in DejaVu Sans (bold where asked)
-// aligned in their rectangles, and a text entry's caret. The draw list counts y up
+// aligned in their rectangles (fitted to them where the text asks, see Text), and a
+// text entry's caret. The draw list counts y up
 // from the bottom of the screen, the batch down from the top.
 class InterfaceDrawer {
  public:
@@ -29,6 +31,7 @@ class InterfaceDrawer {
 
   std::optional<gfx::Font> regular_;
   std::optional<gfx::Font> bold_;
+  gfx::FittedText fitted_;  // reused: the batch lays each text out as it is added
 };
 
 }  // namespace plat

@@ -66,7 +66,8 @@ float distanceTo(const glm::vec3& eye, const glm::mat4& model) { return glm::len
 
 }  // namespace
 
-std::unique_ptr<SceneRenderer> SceneRenderer::create(Engine& engine, std::string& error) {
+std::unique_ptr<SceneRenderer> SceneRenderer::create(Engine& engine, const gfx::WorldResolution& resolution,
+                                                     std::string& error) {
   const auto shaders = engine.assets().root() / "shaders";
   auto sky = gfx::SkyPass::create(shaders, error);
   if (!need(sky, error, "sky")) return nullptr;
@@ -78,15 +79,19 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(Engine& engine, std::string
   if (!need(particles, error, "particles")) return nullptr;
   auto ui = gfx::UiBatch::create(shaders, error);
   if (!need(ui, error, "interface")) return nullptr;
-  Passes passes{std::move(*sky), std::move(*lit), std::move(*sprites), std::move(*particles), std::move(*ui)};
+  auto upscale = gfx::UpscalePass::create(shaders, error);
+  if (!need(upscale, error, "world scaling")) return nullptr;
+  Passes passes{std::move(*sky), std::move(*lit), std::move(*sprites), std::move(*particles), std::move(*ui), std::move(*upscale)};
   InterfaceDrawer interface(openFont(gfx::fonts::dejaVuSans), openFont(gfx::fonts::dejaVuSansBold));
-  return std::unique_ptr<SceneRenderer>(new SceneRenderer(engine, std::move(passes), std::move(interface)));
+  return std::unique_ptr<SceneRenderer>(new SceneRenderer(engine, std::move(passes), std::move(interface), resolution));
 }
 
-SceneRenderer::SceneRenderer(Engine& engine, Passes passes, InterfaceDrawer interface)
+SceneRenderer::SceneRenderer(Engine& engine, Passes passes, InterfaceDrawer interface,
+                             const gfx::WorldResolution& resolution)
     : engine_(engine),
       passes_(std::move(passes)),
       interface_(std::move(interface)),
+      resolution_(resolution),
       meshes_(engine.assets().root()),
       textures_(engine.assets().root()) {
   opaque_.reserve(64);
@@ -113,12 +118,35 @@ SceneRenderer::View SceneRenderer::viewFor(float aspect) const {
 
 void SceneRenderer::render(glm::ivec2 drawableSize) {
   counter_.reset();
-  gfx::framebuffer::begin(drawableSize, kBars);
   const gfx::GameViewport viewport = gfx::fitGameViewport(drawableSize);
+  counter_.worldSize = gfx::worldSizeFor(viewport.size, resolution_);
+  const bool scaled = counter_.worldSize != viewport.size;
+  // The scaled world is drawn over every pixel of the viewport; without bars, nothing
+  // of the window's last contents shows.
+  if (scaled && viewport.size == drawableSize)
+    gfx::framebuffer::beginCovered(drawableSize);
+  else
+    gfx::framebuffer::begin(drawableSize, kBars);
   if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
-  glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+  const float aspect = static_cast<float>(viewport.size.x) / static_cast<float>(viewport.size.y);
+  if (!scaled) {
+    glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+    drawWorld(aspect);
+  } else {
+    scaledWorld_.begin(counter_.worldSize, kBars);
+    drawWorld(aspect);
+    gfx::OffscreenTarget::end();
+    glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+    passes_.upscale.draw(scaledWorld_.colour(), counter_);
+  }
 
-  const View view = viewFor(static_cast<float>(viewport.size.x) / static_cast<float>(viewport.size.y));
+  const auto& items = engine_.ui().buildDrawList(viewport.size);
+  interface_.add(items, static_cast<float>(viewport.size.y), textures_, passes_.ui);
+  passes_.ui.draw(glm::vec2(viewport.size), counter_);
+}
+
+void SceneRenderer::drawWorld(float aspect) {
+  const View view = viewFor(aspect);
   opaque_.clear();
   deferred_.clear();
   drawMeshes(view, gfx::Frustum(view.camera.viewProjection));
@@ -127,10 +155,6 @@ void SceneRenderer::render(glm::ivec2 drawableSize) {
   passes_.sky.draw(view.camera, view.sky, counter_);
   drawDeferred(view);
   drawParticles(view);
-
-  const auto& items = engine_.ui().buildDrawList(viewport.size);
-  interface_.add(items, static_cast<float>(viewport.size.y), textures_, passes_.ui);
-  passes_.ui.draw(glm::vec2(viewport.size), counter_);
 }
 
 void SceneRenderer::drawMeshes(const View& view, const gfx::Frustum& frustum) {

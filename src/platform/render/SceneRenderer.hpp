@@ -12,11 +12,14 @@
 #include "platform/render/InterfaceDrawer.hpp"
 #include "platform/render/LitMeshPass.hpp"
 #include "platform/render/MeshLibrary.hpp"
+#include "platform/render/OffscreenTarget.hpp"
 #include "platform/render/ParticlePass.hpp"
 #include "platform/render/SkyPass.hpp"
 #include "platform/render/SpritePass.hpp"
 #include "platform/render/TextureCache.hpp"
 #include "platform/render/UiBatch.hpp"
+#include "platform/render/UpscalePass.hpp"
+#include "platform/render/WorldResolution.hpp"
 
 namespace plat {
 
@@ -31,14 +34,18 @@ class Frustum;
 // far to near, then the particle effects, then every canvas of the interface, then
 // the house ad's overlay while it shows. The view is the first live Camera's (a
 // default view from behind the origin when there is none), over the part of the
-// drawable fitGameViewport gives; meshes outside the view are skipped.
+// drawable fitGameViewport gives; meshes outside the view are skipped. A viewport
+// beyond the WorldResolution limits has the world (everything before the interface)
+// drawn into an offscreen target of the limited size and scaled up to it; the
+// interface is always drawn at the drawable's resolution.
 //
 // A game with no renderer (headless) simply never makes one. Make it after the
 // window's context and destroy it before the window and before the engine.
 class SceneRenderer {
  public:
   // Null, with error saying why, when a shader cannot be built.
-  static std::unique_ptr<SceneRenderer> create(Engine& engine, std::string& error);
+  static std::unique_ptr<SceneRenderer> create(Engine& engine, const gfx::WorldResolution& resolution,
+                                               std::string& error);
 
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -54,6 +61,7 @@ class SceneRenderer {
     gfx::SpritePass sprites;
     gfx::ParticlePass particles;
     gfx::UiBatch ui;
+    gfx::UpscalePass upscale;
   };
   // A thing to draw once the frame's things are sorted: opaque meshes near to far,
   // transparent meshes and sprites far to near after everything opaque.
@@ -70,8 +78,9 @@ class SceneRenderer {
     gfx::SkyColours sky;
   };
 
-  SceneRenderer(Engine& engine, Passes passes, InterfaceDrawer interface);
+  SceneRenderer(Engine& engine, Passes passes, InterfaceDrawer interface, const gfx::WorldResolution& resolution);
   View viewFor(float aspect) const;
+  void drawWorld(float aspect);
   void drawMeshes(const View& view, const gfx::Frustum& frustum);
   void drawSprites(const View& view);
   void drawDeferred(const View& view);
@@ -80,6 +89,8 @@ class SceneRenderer {
   Engine& engine_;
   Passes passes_;
   InterfaceDrawer interface_;
+  gfx::WorldResolution resolution_;
+  gfx::OffscreenTarget scaledWorld_;
   MeshLibrary meshes_;
   TextureCache textures_;
   gfx::DrawCounter counter_;

@@ -1,13 +1,40 @@
 #include "platform/render/SpritePass.hpp"
 
-#include <array>
+#include <cstdint>
+#include <vector>
 
 namespace plat::gfx {
 
 namespace {
-// A triangle strip over the unit square.
-constexpr std::array<glm::vec2, 4> unitSquare{glm::vec2{0.0f, 0.0f}, glm::vec2{1.0f, 0.0f}, glm::vec2{0.0f, 1.0f},
-                                              glm::vec2{1.0f, 1.0f}};
+
+// Cells of the grid a sprite is drawn as, each way. The fog is worked out at the
+// grid's corners and interpolated: across a cell of the sea (20 km by 12 km) it
+// changes by well under a step of colour, and a pixel is left with a texture read
+// and a blend instead of a square root and an exponential at full precision.
+constexpr int kCells = 32;
+constexpr int kCorners = kCells + 1;
+constexpr int kIndices = kCells * kCells * 6;
+
+std::vector<glm::vec2> gridCorners() {
+  std::vector<glm::vec2> corners;
+  corners.reserve(kCorners * kCorners);
+  for (int y = 0; y < kCorners; ++y)
+    for (int x = 0; x < kCorners; ++x) corners.emplace_back(static_cast<float>(x) / kCells, static_cast<float>(y) / kCells);
+  return corners;
+}
+
+std::vector<std::uint16_t> gridTriangles() {
+  std::vector<std::uint16_t> indices;
+  indices.reserve(kIndices);
+  for (int y = 0; y < kCells; ++y)
+    for (int x = 0; x < kCells; ++x) {
+      const auto at = [](int cx, int cy) { return static_cast<std::uint16_t>(cy * kCorners + cx); };
+      for (std::uint16_t i : {at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y), at(x + 1, y + 1), at(x, y + 1)})
+        indices.push_back(i);
+    }
+  return indices;
+}
+
 }  // namespace
 
 std::optional<SpritePass> SpritePass::create(const std::filesystem::path& shaderDirectory, std::string& error) {
@@ -29,9 +56,12 @@ SpritePass::SpritePass(ShaderProgram program)
       cameraPosition_(program_.location("uCameraPosition")),
       fogColour_(program_.location("uFogColour")),
       fogDensity_(program_.location("uFogDensity")) {
-  quad_.bind();
-  corners_.upload(std::span<const glm::vec2>(unitSquare));
+  grid_.bind();
+  const std::vector<glm::vec2> corners = gridCorners();
+  corners_.upload(std::span<const glm::vec2>(corners));
   VertexArray::floatAttribute(0, 2, sizeof(glm::vec2), 0);
+  const std::vector<std::uint16_t> triangles = gridTriangles();
+  triangles_.upload(std::span<const std::uint16_t>(triangles));
   glBindVertexArray(0);
   program_.set("uTexture", 0);
 }
@@ -66,9 +96,9 @@ void SpritePass::draw(const glm::mat4& model, const SpriteDraw& sprite, DrawCoun
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
   }
-  quad_.bind();
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  counter.add(2);
+  grid_.bind();
+  glDrawElements(GL_TRIANGLES, kIndices, GL_UNSIGNED_SHORT, nullptr);
+  counter.add(kIndices / 3);
   glBindVertexArray(0);
 }
 

@@ -34,7 +34,8 @@ struct SpriteDraw {
   bool transparent = false;
 };
 
-// Draws world sprites, double-sided, fogged like the lit meshes.
+// Draws world sprites, double-sided, fogged like the lit meshes (the fog worked out
+// at the corners of a grid over the sprite).
 class SpritePass {
  public:
   static std::optional<SpritePass> create(const std::filesystem::path& shaderDirectory, std::string& error);
@@ -47,8 +48,9 @@ class SpritePass {
 
   ShaderProgram program_;
   Texture white_;
-  VertexArray quad_;
+  VertexArray grid_;
   GpuBuffer corners_{GL_ARRAY_BUFFER, GpuBuffer::Usage::Static};
+  GpuBuffer triangles_{GL_ELEMENT_ARRAY_BUFFER, GpuBuffer::Usage::Static};
   GLint model_, viewProjection_, size_, pivot_, tileSize_, uvOffset_, colour_, cameraPosition_, fogColour_, fogDensity_;
 };
 

@@ -2,6 +2,9 @@
 
 #include "platform/render/Png.hpp"
 
+#include <glm/common.hpp>
+
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -24,6 +27,28 @@ std::size_t bytesFor(Texture::Format f, glm::ivec2 size) {
 }
 
 bool mipmapped(TextureFilter f) { return f == TextureFilter::Mipmapped || f == TextureFilter::MipmappedNearestLevel; }
+
+// The next mip level down: each texel the mean of the two by two it covers, the
+// last row or column counted twice where a side is odd.
+std::vector<std::uint8_t> halved(std::span<const std::uint8_t> texels, glm::ivec2 size, int channels,
+                                 glm::ivec2& halfSize) {
+  halfSize = glm::max(size / 2, glm::ivec2(1));
+  std::vector<std::uint8_t> half(static_cast<std::size_t>(halfSize.x) * static_cast<std::size_t>(halfSize.y) *
+                                 static_cast<std::size_t>(channels));
+  const auto at = [&](int x, int y, int c) {
+    const std::size_t i = (static_cast<std::size_t>(std::min(y, size.y - 1)) * static_cast<std::size_t>(size.x) +
+                           static_cast<std::size_t>(std::min(x, size.x - 1))) * static_cast<std::size_t>(channels);
+    return static_cast<unsigned>(texels[i + static_cast<std::size_t>(c)]);
+  };
+  std::size_t out = 0;
+  for (int y = 0; y < halfSize.y; ++y)
+    for (int x = 0; x < halfSize.x; ++x)
+      for (int c = 0; c < channels; ++c) {
+        const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+        half[out++] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+  return half;
+}
 
 GLint minFilter(TextureFilter f) {
   switch (f) {
@@ -92,7 +117,23 @@ void Texture::specify(std::span<const std::uint8_t> pixels) {
   const bool filled = !pixels.empty() && pixels.size() >= bytesFor(format_, size_);
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat(format_)), size_.x, size_.y, 0, pixelFormat(format_),
                GL_UNSIGNED_BYTE, filled ? pixels.data() : nullptr);
-  if (mipmapped(sampling_.filter)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!mipmapped(sampling_.filter)) return;
+  if (!filled) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return;
+  }
+  // Made here rather than by glGenerateMipmap: a software driver compiles a shader
+  // for its first mipmap generation, a twentieth of a second at start-up.
+  const int channels = format_ == Format::Rgba8 ? 4 : 1;
+  std::vector<std::uint8_t> level(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(bytesFor(format_, size_)));
+  glm::ivec2 levelSize = size_;
+  for (GLint n = 1; levelSize.x > 1 || levelSize.y > 1; ++n) {
+    glm::ivec2 halfSize;
+    level = halved(level, levelSize, channels, halfSize);
+    levelSize = halfSize;
+    glTexImage2D(GL_TEXTURE_2D, n, static_cast<GLint>(internalFormat(format_)), levelSize.x, levelSize.y, 0,
+                 pixelFormat(format_), GL_UNSIGNED_BYTE, level.data());
+  }
 }
 
 void Texture::update(glm::ivec2 offset, glm::ivec2 size, std::span<const std::uint8_t> pixels) {

@@ -23,7 +23,9 @@ struct TextureSampling {
   TextureWrap wrap = TextureWrap::Repeat;
 };
 
-// A 2D texture: RGBA8 pictures, or one 8-bit channel (the glyph atlas).
+// A 2D texture: RGBA8 pictures, or one 8-bit channel (the glyph atlas). A mipmapped
+// texture made from texels gets its smaller levels from a box filter here, not from
+// the driver.
 class Texture {
  public:
   enum class Format { Rgba8, R8 };

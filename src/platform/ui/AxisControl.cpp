@@ -1,6 +1,7 @@
 #include "platform/ui/AxisControl.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -53,6 +54,28 @@ void AxisControl::readInput(const Input& input) {
     feed(keys, Source::Keys);
   else if (source_ != Source::None)
     feed(0.0f, Source::None);
+}
+
+void AxisControl::syncVisuals() {
+  if (knob == nullptr) return;
+  const float target = std::clamp(engine().input().axis(axisName), -1.0f, 1.0f);
+  // Real time, so that it springs back in a paused game too; the pass runs more than
+  // once a frame.
+  const double now = engine().time().realtimeSinceStartup();
+  const float elapsed = knobMovedAt_ < 0.0 ? 0.0f : static_cast<float>(now - knobMovedAt_);
+  knobMovedAt_ = now;
+  const bool released = std::abs(target) < std::abs(knobAt_) && (target == 0.0f || target * knobAt_ < 0.0f);
+  if (released) {
+    // A spring: most of the way home in a tenth of a second.
+    constexpr float kReturnPerSecond = 25.0f;
+    const float keep = std::exp(-kReturnPerSecond * elapsed);
+    knobAt_ = target + (knobAt_ - target) * keep;
+    if (std::abs(knobAt_ - target) < 0.01f) knobAt_ = target;
+  } else {
+    knobAt_ = target;
+  }
+  const glm::vec2 at{knob->anchoredPosition.x, knobAt_ * knobTravel};
+  if (knob->anchoredPosition != at) knob->anchoredPosition = at;
 }
 
 void AxisControl::onDisable() {

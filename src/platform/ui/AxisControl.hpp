@@ -16,10 +16,16 @@ class RectTransform;
 // goes back to 0 when the finger lifts. While no finger holds it, the keys feed the
 // same axis: Up or W +1, Down or S -1. When neither is in use the control leaves the
 // axis alone, so that other sources (a gamepad) can set it.
+//
+// Its knob, when it has one, shows the axis whatever feeds it (finger, keys, gamepad):
+// it sits knobTravel canvas units up at +1 and down at -1, follows the axis at once,
+// and springs back to the middle when the axis is let go.
 class AxisControl : public UiControl {
  public:
   std::string axisName = "Vertical";
   float dragRange = 100.0f;
+  RectTransform* knob = nullptr;
+  float knobTravel = 100.0f;
 
   float value() const { return value_; }
 
@@ -28,6 +34,7 @@ class AxisControl : public UiControl {
   void pointerHeld(const PointerEvent& event, bool over) override;
   void pointerUp(const PointerEvent& event, bool over) override;
   void readInput(const Input& input) override;
+  void syncVisuals() override;
 
  protected:
   void awake() override;
@@ -43,6 +50,8 @@ class AxisControl : public UiControl {
   glm::vec2 pressPosition_{0.0f};
   float value_ = 0.0f;
   Source source_ = Source::None;
+  float knobAt_ = 0.0f;  // where the knob is shown, -1..1
+  double knobMovedAt_ = -1.0;
 };
 
 }  // namespace plat

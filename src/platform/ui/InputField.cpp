@@ -41,9 +41,7 @@ void InputField::insertTyped(std::string_view typed) {
       ++pos;  // not text: skipped
       continue;
     }
-    const auto first = static_cast<unsigned char>(typed[pos]);
-    const bool control = length == 1 && (first < 0x20u || first == 0x7Fu);
-    if (!control && roomForLetter()) {
+    if (!utf8::isControl(typed.substr(pos, length)) && roomForLetter()) {
       text_.insert(caret_, typed.substr(pos, length));
       caret_ += length;
     }
@@ -53,7 +51,7 @@ void InputField::insertTyped(std::string_view typed) {
 
 void InputField::readInput(const Input& input) {
   if (!focused_) return;
-  if (!interactable() || input.keyPressed(Key::Enter)) {
+  if (!interactable()) {
     engine().ui().unfocus();
     return;
   }
@@ -69,6 +67,14 @@ void InputField::readInput(const Input& input) {
   if (input.keyPressed(Key::Home)) caret_ = 0;
   if (input.keyPressed(Key::End)) caret_ = text_.size();
   insertTyped(input.typedText());
+}
+
+void InputField::activate() {
+  if (interactable()) engine().ui().focus(*this);
+}
+
+void InputField::readKeyPresses(Input& input) {
+  if (focused_ && input.takeKeyPress(Key::Enter)) engine().ui().unfocus();
 }
 
 void InputField::syncVisuals() {

@@ -34,6 +34,9 @@ class InputField : public Selectable {
 
   void pointerDown(const PointerEvent& event) override;
   void readInput(const Input& input) override;
+  void readKeyPresses(Input& input) override;
+  // From the keys: the entry takes the typing, as a touch on it does.
+  void activate() override;
   void syncVisuals() override;
 
  protected:

@@ -1,7 +1,7 @@
 #include "platform/ui/KeyShortcut.hpp"
 
 #include "platform/app/Log.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/input/KeyNames.hpp"
 #include "platform/ui/Button.hpp"
@@ -18,13 +18,13 @@ void KeyShortcut::awake() {
   }
 }
 
-void KeyShortcut::update() {
-  const Input& input = engine().input();
-  bool pressed = false;
-  for (Key k : resolved_) pressed = pressed || input.keyPressed(k);
-  if (!pressed) return;
+void KeyShortcut::readKeyPresses(Input& input) {
+  // An earlier shortcut's press may have hidden this one.
+  if (!enabled() || !gameObject().activeInHierarchy()) return;
   if (const auto* button = gameObject().getComponent<Button>(); button != nullptr && !button->interactable()) return;
-  onPress.invoke();
+  bool pressed = false;
+  for (Key k : resolved_) pressed = input.takeKeyPress(k) || pressed;
+  if (pressed) onPress.invoke();
 }
 
 }  // namespace plat

@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Behaviour.hpp"
 #include "platform/input/Key.hpp"
 #include "platform/scene/Action.hpp"
+#include "platform/ui/UiControl.hpp"
 
 namespace plat {
 
 // Runs its bound operations when one of its keys goes down, while its object is
 // active: the keyboard's and gamepad's way to press a control (Escape on the pause
-// button, Enter on a dialog's OK). A button it sits on must be interactable.
-class KeyShortcut : public Behaviour {
+// button, Enter on a dialog's OK). A button it sits on must be interactable. The
+// topmost shortcut bound to a key takes its press (see UiControl), so that a key
+// shared by a panel and what it covers acts once, on the panel.
+class KeyShortcut : public UiControl {
  public:
   std::vector<std::string> keys;
   Action onPress;
@@ -22,7 +24,7 @@ class KeyShortcut : public Behaviour {
   KeyShortcut() { resolved_.reserve(4); }
 
   void awake() override;
-  void update() override;
+  void readKeyPresses(Input& input) override;
 
  private:
   std::vector<Key> resolved_;

@@ -26,6 +26,12 @@ void Selectable::pointerUp(const PointerEvent& /*event*/, bool over) {
   }
 }
 
+void Selectable::activate() {
+  if (!interactable_) return;
+  if (clickSound != nullptr) clickSound->play();
+  click();
+}
+
 void Selectable::syncVisuals() {
   if (targetGraphic != nullptr) targetGraphic->setTint(stateColour());
 }

@@ -39,6 +39,9 @@ class Selectable : public UiControl {
   void pointerHeld(const PointerEvent& event, bool over) override;
   void pointerUp(const PointerEvent& event, bool over) override;
   void syncVisuals() override;
+  bool focusable() const override { return interactable_; }
+  // A press from the keys: a click, with its sound.
+  void activate() override;
 
  protected:
   Selectable() = default;

@@ -9,6 +9,7 @@ void Text::appendDrawItems(const Placement& placement, std::vector<UiDrawItem>& 
   item.colour = drawnColour();
   item.text = text;
   item.fontSize = fontSize * placement.pixelsPerUnit();
+  item.minFontSize = minFontSize * placement.pixelsPerUnit();
   item.alignment = alignment;
   item.verticalAlignment = verticalAlignment;
   item.bold = bold;

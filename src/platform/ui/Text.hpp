@@ -26,6 +26,10 @@ class Text : public Graphic {
   HorizontalAlignment alignment = HorizontalAlignment::Left;
   VerticalAlignment verticalAlignment = VerticalAlignment::Top;
   bool bold = false;
+  // Above 0, the text keeps to one line in its rectangle: it shrinks down to this size
+  // (canvas units), and past that it ends with an ellipsis; a text entry's shows the
+  // part around its caret instead. For names and numbers, whose length varies.
+  float minFontSize = 0.0f;
 
   // Where a focused text entry shows its caret: a byte offset into text, or -1.
   void setCaret(std::int32_t byteOffset) { caret_ = byteOffset; }

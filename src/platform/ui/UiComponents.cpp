@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InputField.hpp"
+#include "platform/ui/FocusScope.hpp"
 #include "platform/ui/KeyShortcut.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
@@ -53,6 +54,7 @@ void registerUiComponents(ComponentRegistry& registry) {
   graphicFields(text)
       .field("text", &Text::text)
       .field("fontSize", &Text::fontSize)
+      .field("minFontSize", &Text::minFontSize)
       .field("alignment", &Text::alignment)
       .field("verticalAlignment", &Text::verticalAlignment)
       .field("bold", &Text::bold);
@@ -89,7 +91,10 @@ void registerUiComponents(ComponentRegistry& registry) {
 
   registry.add<AxisControl>("AxisControl")
       .field("axisName", &AxisControl::axisName)
-      .field("dragRange", &AxisControl::dragRange);
+      .field("dragRange", &AxisControl::dragRange)
+      .field("knob", &AxisControl::knob)
+      .field("knobTravel", &AxisControl::knobTravel);
+  registry.add<FocusScope>("FocusScope");
   registry.add<KeyShortcut>("KeyShortcut").field("keys", &KeyShortcut::keys).field("onPress", &KeyShortcut::onPress);
   registry.add<ToggleOpposite>("ToggleOpposite")
       .field("opposite", &ToggleOpposite::opposite)

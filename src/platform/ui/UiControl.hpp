@@ -15,7 +15,11 @@ class Input;
 //    the element (or a child without a handler of its own), stays down (each frame,
 //    over: the finger is still on it), or lifted or was cancelled (over: it lifted on
 //    the element). A finger that came down on a control is this control's until it lifts;
-//  - readInput(): after the pointers, for keys and typed text.
+//  - readInput(): after the pointers, for held keys and typed text;
+//  - readKeyPresses(): last, front to back (the topmost element first, over every
+//    canvas), for the keys that went down this frame. A control that acts on a key
+//    takes it (Input::takeKeyPress), so one press is one action, and the controls
+//    are listed before any acts: one shown by this very press does not hear it.
 class UiControl : public Component {
  public:
   virtual bool receivesPointer() const { return false; }
@@ -23,7 +27,13 @@ class UiControl : public Component {
   virtual void pointerHeld(const PointerEvent& /*event*/, bool /*over*/) {}
   virtual void pointerUp(const PointerEvent& /*event*/, bool /*over*/) {}
   virtual void readInput(const Input& /*input*/) {}
+  virtual void readKeyPresses(Input& /*input*/) {}
   virtual void syncVisuals() {}
+  // Keyboard and gamepad focus (see KeyboardFocus): a control the focus ring can
+  // land on, what pressing it from the keys does, and the panels that hold a ring.
+  virtual bool focusable() const { return false; }
+  virtual void activate() {}
+  virtual bool isFocusScope() const { return false; }
 
  protected:
   UiControl() = default;

@@ -29,6 +29,7 @@ struct UiDrawItem {
   // Texts: the string stays valid until its text is next changed.
   std::string_view text;
   float fontSize = 0.0f;          // pixels
+  float minFontSize = 0.0f;       // pixels; above 0 the text fits its rectangle (see Text)
   HorizontalAlignment alignment = HorizontalAlignment::Left;
   VerticalAlignment verticalAlignment = VerticalAlignment::Top;
   bool bold = false;

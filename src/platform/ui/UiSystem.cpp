@@ -16,6 +16,7 @@ UiSystem::UiSystem(const ComponentRegistry& registry) {
   canvases_.reserve(8);
   drawItems_.reserve(256);
   hits_.reserve(256);
+  frontToBack_.reserve(64);
 }
 
 void UiSystem::addCanvas(Canvas& canvas) {
@@ -55,11 +56,38 @@ void UiSystem::inputPhase(Input& input, glm::ivec2 screenSize) {
   router_.route(input, *this);
   for (Canvas* c : canvases_)
     if (c->gameObject().parent() == nullptr) c->tree().eachLiveControl([&](UiControl& control) { control.readInput(input); });
+  frontToBack_.clear();
+  for (Canvas* c : canvases_)
+    if (c->gameObject().parent() == nullptr)
+      c->tree().eachLiveControl([&](UiControl& control) { frontToBack_.push_back(&control); });
+  std::reverse(frontToBack_.begin(), frontToBack_.end());
+  focus_.readKeys(input, *this, frontToBack_);
+  for (UiControl* control : frontToBack_) control->readKeyPresses(input);
 }
 
 const std::vector<UiDrawItem>& UiSystem::buildDrawList(glm::ivec2 screenSize) {
   pass(screenSize, true);
+  if (focus_.ringShown()) addFocusRing(screenSize);
   return drawItems_;
+}
+
+void UiSystem::addFocusRing(glm::ivec2 screenSize) {
+  // Four bars just outside the control, thick enough to see on a phone.
+  const Rect r = focus_.ringRect();
+  const float w = std::max(3.0f, 4.0f * static_cast<float>(screenSize.y) / 720.0f);
+  const glm::vec4 colour{1.0f, 0.82f, 0.2f, 1.0f};
+  const Rect bars[] = {
+      {{r.min.x - w, r.max.y}, {r.max.x + w, r.max.y + w}},
+      {{r.min.x - w, r.min.y - w}, {r.max.x + w, r.min.y}},
+      {{r.min.x - w, r.min.y}, {r.min.x, r.max.y}},
+      {{r.max.x, r.min.y}, {r.max.x + w, r.max.y}},
+  };
+  for (const Rect& bar : bars) {
+    UiDrawItem item;
+    item.rect = bar;
+    item.colour = colour;
+    drawItems_.push_back(item);
+  }
 }
 
 UiNodeRef UiSystem::handlerAt(glm::vec2 position) const {

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/ui/KeyboardFocus.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/UiDrawItem.hpp"
 #include "platform/ui/UiNodeRef.hpp"
@@ -17,13 +18,15 @@ class GameObject;
 class Input;
 class InputField;
 class ScreenKeyboard;
+class UiControl;
 struct ComponentType;
 
 // The interface model's frame work. Each pass brings every canvas's cache in line
 // with its hierarchy, lets the controls show their state, lays the canvases out for
 // the screen and lists what to draw and what catches fingers. In the frame's input
 // phase (right after input, before any behaviour runs) a pass is followed by the
-// pointer routing (see PointerRouter) and then the controls' keys and typed text;
+// pointer routing (see PointerRouter) and then the controls' keys and typed text
+// (see UiControl);
 // the renderer runs another pass at the end of the frame to draw what the frame's
 // code left.
 class UiSystem {
@@ -33,7 +36,7 @@ class UiSystem {
   UiSystem& operator=(const UiSystem&) = delete;
 
   void inputPhase(Input& input, glm::ivec2 screenSize);
-  // Every canvas's items, bottom first.
+  // Every canvas's items, bottom first, and the keyboard's focus ring above them.
   const std::vector<UiDrawItem>& buildDrawList(glm::ivec2 screenSize);
 
   // The element handling a finger that comes down here (as the latest pass laid the
@@ -56,13 +59,16 @@ class UiSystem {
 
  private:
   void pass(glm::ivec2 screenSize, bool listDrawItems);
+  void addFocusRing(glm::ivec2 screenSize);
 
   std::vector<const ComponentType*> handlerTypes_;
   std::vector<Canvas*> canvases_;
   std::uint64_t canvasesEnabled_ = 0;
   std::vector<UiDrawItem> drawItems_;
   std::vector<RaycastEntry> hits_;
+  std::vector<UiControl*> frontToBack_;
   PointerRouter router_;
+  KeyboardFocus focus_;
   InputField* focused_ = nullptr;
   ScreenKeyboard* keyboard_ = nullptr;
 };

@@ -56,4 +56,12 @@ std::size_t letterCount(std::string_view s) {
   return count;
 }
 
+bool isControl(std::string_view letter) {
+  if (letter.empty()) return false;
+  const auto first = static_cast<unsigned char>(letter[0]);
+  if (letter.size() == 1) return first < 0x20u || first == 0x7Fu;
+  // U+0080 to U+009F: 0xC2 followed by 0x80 to 0x9F.
+  return letter.size() == 2 && first == 0xC2u && static_cast<unsigned char>(letter[1]) < 0xA0u;
+}
+
 }  // namespace plat::utf8

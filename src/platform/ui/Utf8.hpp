@@ -19,4 +19,8 @@ std::size_t nextBoundary(std::string_view s, std::size_t pos);
 
 std::size_t letterCount(std::string_view s);
 
+// Whether one well-formed letter is a control character (C0, DEL or C1), which no
+// entry takes and no label can show.
+bool isControl(std::string_view letter);
+
 }  // namespace plat::utf8

@@ -22,7 +22,7 @@ std::unique_ptr<AppLoop> AppLoop::open(Engine& engine, const gfx::WindowSettings
   auto window = gfx::Window::open(settings, error);
   if (!window) return nullptr;
   std::unique_ptr<AppLoop> app(new AppLoop(engine, std::move(window)));
-  app->renderer_ = SceneRenderer::create(engine, error);
+  app->renderer_ = SceneRenderer::create(engine, settings.world, error);
   if (!app->renderer_) return nullptr;
   return app;
 }

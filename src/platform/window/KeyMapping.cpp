@@ -33,6 +33,11 @@ std::optional<Key> keyOf(SDL_GameControllerButton button) {
     case SDL_CONTROLLER_BUTTON_START: return Key::GamepadStart;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::GamepadLeftShoulder;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::GamepadRightShoulder;
+    // The d-pad is the arrows: the menus' focus ring, and pitch and lanes in a race.
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
     default: return std::nullopt;
   }
 }

@@ -4,6 +4,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/WorldResolution.hpp"
+
 #include <optional>
 #include <string>
 
@@ -17,6 +19,8 @@ struct WindowSettings {
   // An SDL video driver to use instead of SDL's choice ("offscreen" renders with
   // no display); empty leaves it to SDL. SDL_VIDEODRIVER in the environment wins.
   std::string videoDriver;
+  // How finely the 3D world is drawn in this window.
+  WorldResolution world;
 };
 
 // An SDL window with an OpenGL ES 3.0 context made current. Holds a reference on

@@ -6,6 +6,7 @@
 #include "platform/render/SkyPass.hpp"
 #include "platform/render/SpritePass.hpp"
 #include "platform/render/UiBatch.hpp"
+#include "platform/render/UpscalePass.hpp"
 
 namespace {
 
@@ -38,6 +39,7 @@ TEST_F(ShaderProgramTest, EveryPassBuildsFromTheGamesShaders) {
   EXPECT_TRUE(SkyPass::create(shaderDirectory(), error)) << error;
   EXPECT_TRUE(ParticlePass::create(shaderDirectory(), error)) << error;
   EXPECT_TRUE(UiBatch::create(shaderDirectory(), error)) << error;
+  EXPECT_TRUE(UpscalePass::create(shaderDirectory(), error)) << error;
   EXPECT_FALSE(LitMeshPass::create("/nonexistent", error));
 }
 

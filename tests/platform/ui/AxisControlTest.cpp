@@ -1,6 +1,12 @@
 #include "platform/ui/AxisControl.hpp"
 #include "UiTestWorld.hpp"
 
+#include <cmath>
+#include <functional>
+
+#include "platform/input/Input.hpp"
+#include "platform/ui/RectTransform.hpp"
+
 namespace {
 
 using uitest::UiTest;
@@ -92,6 +98,39 @@ TEST_F(AxisControlTest, HidingTheControlWhileHeldReturnsTheAxisToZero) {
   EXPECT_EQ(vertical(), 0.0f);
   up(at({0, 80}));
   EXPECT_EQ(vertical(), 0.0f);
+}
+
+// The knob shows the axis whoever feeds it, and springs back home when let go.
+TEST_F(AxisControlTest, TheKnobFollowsTheAxisAndSpringsBackWhenReleased) {
+  plat::Image& knob = image("Knob", &axis->gameObject(), {0, 0}, {80, 80});
+  axis->knob = knob.gameObject().getComponent<plat::RectTransform>();
+  axis->knobTravel = 120.0f;
+  const auto knobY = [&] { return axis->knob->anchoredPosition.y; };
+  struct Feed {
+    const char* source;
+    std::function<void()> hold;
+    std::function<void()> release;
+    float value;
+  };
+  const Feed feeds[] = {
+      {"a finger", [&] { down(at({0, 0})); move(at({0, 50})); }, [&] { up(at({0, 50})); }, 0.5f},
+      {"the keys", [&] { engine.input().keyDown(plat::Key::Down); frame(); frame(); },
+       [&] { engine.input().keyUp(plat::Key::Down); frame(); }, -1.0f},
+      {"a gamepad", [&] { engine.input().setAxis("Vertical", 0.75f); frame(); },
+       [&] { engine.input().setAxis("Vertical", 0.0f); frame(); }, 0.75f},
+  };
+  for (const Feed& f : feeds) {
+    SCOPED_TRACE(f.source);
+    f.hold();
+    frame();
+    EXPECT_NEAR(knobY(), f.value * 120.0f, 1e-3f);
+    f.release();
+    frame();  // no renderer here: the next frame's pass shows what the last one did
+    EXPECT_NE(knobY(), 0.0f) << "on its way back, not there at once";
+    EXPECT_LT(std::abs(knobY()), std::abs(f.value) * 120.0f);
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_EQ(knobY(), 0.0f);
+  }
 }
 
 }  // namespace

@@ -101,8 +101,9 @@ TEST_F(InputFieldTest, TheCharacterLimitCountsLettersNotBytes) {
 
 TEST_F(InputFieldTest, OnlyWellFormedPrintableTextIsTaken) {
   focus();
-  type(std::string("a\xC3(b\x01\n\xED\xA0\x80\xC0\xAF") + "ç\t\xF0\x9F\x9B\xA9");
-  EXPECT_EQ(field->text(), "a(bç\xF0\x9F\x9B\xA9");
+  // Control characters too: C0, DEL and C1 (U+0085, U+009F), not U+00A0 just past them.
+  type(std::string("a\xC3(b\x01\n\xED\xA0\x80\xC0\xAF") + "ç\t\xF0\x9F\x9B\xA9\x7F\xC2\x85\xC2\x9F\xC2\xA0");
+  EXPECT_EQ(field->text(), "a(bç\xF0\x9F\x9B\xA9\xC2\xA0");
   field->setText("x\xE2\x82");  // cut off in the middle of a letter
   EXPECT_EQ(field->text(), "x\xE2\x82") << "code may set anything; editing still steps safely";
   press(plat::Key::Backspace);

@@ -16,7 +16,7 @@ std::filesystem::path sourceShaders() {
 }
 }  // namespace
 
-SceneRig::SceneRig(glm::ivec2 size, plat::ComponentRegistry registry) {
+SceneRig::SceneRig(glm::ivec2 size, plat::ComponentRegistry registry, const plat::gfx::WorldResolution& world) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   std::filesystem::create_directory_symlink(sourceShaders(), folder_.path() / "shaders");
   plat::gfx::WindowSettings settings;
@@ -27,7 +27,7 @@ SceneRig::SceneRig(glm::ivec2 size, plat::ComponentRegistry registry) {
   if (!window_) return;
   engine_ = std::make_unique<plat::Engine>(testsupport::optionsIn(folder_), std::move(registry));
   engine_->setScreenSize(plat::gfx::fitGameViewport(window_->drawableSize()).size);
-  renderer_ = plat::SceneRenderer::create(*engine_, error_);
+  renderer_ = plat::SceneRenderer::create(*engine_, world, error_);
 }
 
 SceneRig::~SceneRig() {

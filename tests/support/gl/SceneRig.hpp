@@ -22,7 +22,8 @@ namespace scenetest {
 // loop sets it.
 class SceneRig {
  public:
-  explicit SceneRig(glm::ivec2 size, plat::ComponentRegistry registry = {});
+  explicit SceneRig(glm::ivec2 size, plat::ComponentRegistry registry = {},
+                    const plat::gfx::WorldResolution& world = {});
   ~SceneRig();
 
   // False (with the reason in error()) when there is no GL context or renderer.

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/render/WorldResolution.hpp"
+
+namespace {
+
+using plat::gfx::WorldResolution;
+using plat::gfx::worldSizeFor;
+
+TEST(WorldResolutionTest, TheWorldIsDrawnAtTheLargestWholeFractionOfTheViewportWithinTheLimits) {
+  struct Case {
+    glm::ivec2 viewport;
+    WorldResolution limits;
+    glm::ivec2 world;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{1280, 720}, {}, {1280, 720}, "a 1280x720 window as it always was"},
+      {{844, 390}, {}, {844, 390}, "a small window"},
+      {{2340, 1080}, {}, {1170, 540}, "a 19.5:9 phone: half each way"},
+      {{1920, 1080}, {}, {960, 540}, "full HD"},
+      {{1561, 720}, {}, {780, 360}, "a column over the count halves it"},
+      {{3840, 2160}, {}, {1280, 720}, "4K: a third"},
+      {{2340, 1080}, {540, 0}, {1170, 540}, "the height alone"},
+      {{2340, 1080}, {1079, 0}, {1170, 540}, "a pixel under the height halves it"},
+      {{2340, 1080}, {0, 2340 * 1080 / 4}, {1170, 540}, "the count alone, exactly a quarter"},
+      {{2340, 1080}, {0, 0}, {2340, 1080}, "no limits"},
+      {{2340, 1080}, WorldResolution::ofHeight(0), {2340, 1080}, "the setting at 0"},
+      {{2340, 1080}, WorldResolution::ofHeight(720), {1170, 540}, "the setting at its default"},
+      {{2340, 1080}, WorldResolution::ofHeight(1080), {2340, 1080}, "the setting at the drawable's height"},
+      {{4000, 1}, {720, 100}, {100, 1}, "never below a pixel"},
+      {{0, 0}, {}, {0, 0}, "a minimised window"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const glm::ivec2 world = worldSizeFor(c.viewport, c.limits);
+    EXPECT_EQ(world, c.world);
+    if (c.limits.maxHeight > 0) {
+      EXPECT_LE(world.y, std::max(c.limits.maxHeight, 1));
+    }
+    if (c.limits.maxPixels > 0) {
+      EXPECT_LE(static_cast<std::int64_t>(world.x) * world.y, std::max<std::int64_t>(c.limits.maxPixels, 1));
+    }
+  }
+}
+
+}  // namespace
