@@ -1,17 +1,30 @@
-// One frame of a race on the full test course (tests/race/scenes/TestCourse.json):
-// input, the fixed steps with every behaviour and the Bullet step with its trigger
-// events, updates, timed sequences, late updates, the race texts. Beside it, in the
-// same run, a bare Bullet step of the same volumes and body. Targets: the frame at
-// most twice the bare step, and no heap allocation in a frame in which no timed
-// sequence starts.
+// The race frames of each of the eight real tracks, flown by the clean autopilot from
+// the race's first frame until continue is tapped at its end, race after race: input,
+// the fixed steps with every behaviour and the Bullet step with its trigger events,
+// updates, timed sequences, late updates, animation and particles (no drawing).
+//
+// Each frame is timed next to a bare Bullet step of the same course, interleaved
+// frame by frame so that both see the same machine: a Bullet world holding the
+// trigger volumes that are live when the race starts (its track in place), as
+// static no-contact-response boxes, and the aeroplane's capsule on a body flown
+// along its lane at 160 u/s from the start to the last volume, over and over.
+// `ratio` is the frame's time over the bare step's. Targets: ratio at most 0.5, and
+// no heap allocation (operator new or Bullet's allocator) in any race frame. Run
+// under callgrind with --toggle-collect='*RaceFlight::frame*' or
+// '*BareCourse::step*' for instruction counts.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "autopilot/Autopilot.hpp"
+#include "diagnostics/AllocationCounter.hpp"
+#include "frontend/NewChampionship.hpp"
 #include "game/GameComponents.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
@@ -21,72 +34,76 @@
 #include "platform/scene/SceneManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CapsuleCollider.hpp"
+#include "platform/physics/RigidBody.hpp"
 #include "state/GameState.hpp"
-#include "diagnostics/AllocationCounter.hpp"
 
 namespace {
 
-constexpr double kFrame = 0.02;  // one fixed step a frame, so that the two compare step for step
+using Clock = std::chrono::steady_clock;
+constexpr double kFrame = 1.0 / 60.0;
 constexpr float kSpeed = 160.0f;
-// The aeroplane flies the course between these, short of the finish, and starts over.
-constexpr float kLapStart = 20.0f;
-constexpr float kLapEnd = 1650.0f;
+constexpr int kRaceFrameLimit = 60 * 60 * 3;
 
-plat::EngineOptions courseOptions() {
+plat::EngineOptions raceOptions() {
   plat::EngineOptions o;
   o.assetsFolder = AIRRACE_SOURCE_ASSETS;
   o.dataFolder = std::filesystem::temp_directory_path() / "airrace-race-bench";
   o.seed = 7;
-  o.extraScenesFolder = std::filesystem::path(AIRRACE_SOURCE_ASSETS) / ".." / "tests" / "race" / "scenes";
   return o;
 }
 
-// The race, flown until every gate has been passed once and the aeroplane laps the
-// closed course: what is measured is the steady frame of the race proper.
-class Race {
+// One race of a track, as the game starts it from the championship's Qualify.
+class RaceFlight {
  public:
-  explicit Race(bool flyToTheSteadyFrame) : engine_((state::resetToProgramStart(), courseOptions()), game::makeComponentRegistry()) {
-    state::shared().ResultadosScript.fase = 1;
-    state::shared().AviaoMovimento.tutorialAviao = true;
-    if (!engine_.scenes().loadNow("TestCourse")) std::abort();
-    plane_ = engine_.world().find("Aviao");
-    engine_.frame(kFrame);
-    if (!flyToTheSteadyFrame) return;
-    for (int i = 0; i < 3000 && !state::shared().CameraScript.animCamera; ++i) engine_.frame(kFrame);
-    if (!state::shared().CameraScript.animCamera) std::abort();
-    for (int lap = 0; lap < 2; ++lap)
-      while (plane_->transform().position().x < kLapEnd - 1.0f) frame();
-    for (int i = 0; i < 100; ++i) frame();
-  }
-
-  void frame() {
-    const glm::vec3 p = plane_->transform().position();
-    if (p.x > kLapEnd) plane_->transform().setPosition({kLapStart, 40.0f, p.z});
+  explicit RaceFlight(int track) : engine_((state::resetToProgramStart(), raceOptions()), game::makeComponentRegistry()) {
+    frontend::startNewChampionship("Autopilot", "PlayerM");
+    state::shared().ResultadosScript.fase = track;
+    if (!engine_.scenes().loadNow("AirRace")) std::abort();
+    // In the game the scene arrives in a frame of its own, the loading's, whose starts
+    // put the chosen track in place: that frame is not one of the race's.
     engine_.frame(kFrame);
   }
 
-  std::size_t sequencePoolBlocks() { return engine_.sequencePool().blocksAllocated(); }
+  // The autopilot's inputs for the next frame; false once the race is over (continue
+  // tapped, or the next scene on its way).
+  bool prepare() {
+    if (engine_.scenes().loading() || ++frames_ > kRaceFrameLimit) return false;
+    pilot_.beforeFrame(engine_);
+    return !pilot_.continued();
+  }
+  // What is measured: the game's frame alone.
+  __attribute__((noinline)) void frame() { engine_.frame(kFrame); }
+  // A frame that started loading the next scene is the results screen's, not the race's.
+  bool lastFrameRaced() { return !engine_.scenes().loading(); }
+
   plat::Engine& engine() { return engine_; }
 
  private:
   plat::Engine engine_;
-  plat::GameObject* plane_ = nullptr;
+  autopilot::Autopilot pilot_{autopilot::Profile::Clean};
+  int frames_ = 0;
 };
 
-// Every box volume of the course as a static no-contact-response object, and the
-// aeroplane's capsule on a body, with the settings our physics world uses.
+// The course's live trigger volumes and the aeroplane's capsule in a Bullet world
+// of their own, set up as our physics world sets up its own.
 class BareCourse {
  public:
   explicit BareCourse(plat::Engine& engine)
       : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     world_.setForceUpdateAllAabbs(false);
     std::vector<plat::BoxCollider*> boxes;
-    for (plat::GameObject* root : engine.world().roots()) root->getComponentsInChildren<plat::BoxCollider>(boxes);
+    std::vector<plat::CapsuleCollider*> capsules;
+    for (plat::GameObject* root : engine.world().roots()) {
+      root->getComponentsInChildren<plat::BoxCollider>(boxes);
+      root->getComponentsInChildren<plat::CapsuleCollider>(capsules);
+    }
     for (plat::BoxCollider* box : boxes) {
-      if (!box->isActiveAndEnabled()) continue;
+      if (!box->isTrigger || !box->isActiveAndEnabled()) continue;
       const glm::vec3 half = box->size * 0.5f;
       shapes_.push_back(std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z)));
       const glm::vec3 at = box->gameObject().transform().position() + box->center;
+      end_ = std::max(end_, at.x + half.x);
       auto volume = std::make_unique<btCollisionObject>();
       volume->setCollisionShape(shapes_.back().get());
       volume->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
@@ -95,11 +112,19 @@ class BareCourse {
       volume->forceActivationState(ISLAND_SLEEPING);
       volumes_.push_back(std::move(volume));
     }
-    plane_ = std::make_unique<btRigidBody>(1.0f, nullptr, &planeShape_);
+    plat::CapsuleCollider* plane = nullptr;
+    for (plat::CapsuleCollider* c : capsules)
+      if (c->isActiveAndEnabled() && c->attachedRigidbody() != nullptr) plane = c;
+    if (plane == nullptr) std::abort();
+    const float radius = plane->radius;
+    planeShape_ = std::make_unique<btCapsuleShapeZ>(radius, std::max(0.0f, plane->height - 2.0f * radius));
+    const glm::vec3 p = plane->attachedRigidbody()->transform().position();
+    start_ = btVector3(p.x, p.y, p.z);
+    plane_ = std::make_unique<btRigidBody>(1.0f, nullptr, planeShape_.get());
     plane_->forceActivationState(DISABLE_DEACTIVATION);
     world_.addRigidBody(plane_.get());
-    plane_->setGravity(btVector3(0, -9.81f, 0));
-    plane_->setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), btVector3(kLapStart, 40, 250)));
+    plane_->setGravity(btVector3(0, 0, 0));
+    plane_->setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), start_));
   }
   BareCourse(const BareCourse&) = delete;
   BareCourse& operator=(const BareCourse&) = delete;
@@ -111,10 +136,10 @@ class BareCourse {
 
   std::size_t volumeCount() const { return volumes_.size(); }
 
-  int step() {
+  __attribute__((noinline)) int step() {
     plane_->setLinearVelocity(btVector3(kSpeed, 0, 0));
-    if (plane_->getWorldTransform().getOrigin().x() > kLapEnd)
-      plane_->setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), btVector3(kLapStart, 40, 250)));
+    if (plane_->getWorldTransform().getOrigin().x() > end_)
+      plane_->setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), start_));
     world_.stepSimulation(static_cast<btScalar>(kFrame), 1, static_cast<btScalar>(kFrame));
     return dispatcher_.getNumManifolds();
   }
@@ -125,35 +150,69 @@ class BareCourse {
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   btDiscreteDynamicsWorld world_;
-  btCapsuleShapeZ planeShape_{3.0f, 10.0f};
+  std::unique_ptr<btCapsuleShapeZ> planeShape_;
   std::vector<std::unique_ptr<btBoxShape>> shapes_;
   std::vector<std::unique_ptr<btCollisionObject>> volumes_;
   std::unique_ptr<btRigidBody> plane_;
+  btVector3 start_{0, 0, 0};
+  float end_ = 0.0f;
 };
 
-void BM_RaceFrame(benchmark::State& state) {
-  Race race(true);
-  const std::size_t blocksBefore = race.sequencePoolBlocks();
-  const std::uint64_t before = diagnostics::allocationCount();
-  for (auto _ : state) race.frame();
-  const auto allocations = static_cast<double>(diagnostics::allocationCount() - before);
-  state.counters["allocs_per_frame"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
-  state.counters["sequence_pool_blocks_added"] = static_cast<double>(race.sequencePoolBlocks() - blocksBefore);
-}
-BENCHMARK(BM_RaceFrame);
+double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void BM_BareBulletStepOfTheCourse(benchmark::State& state) {
-  // Every volume the course starts with, before any gate has closed.
-  Race race(false);
-  BareCourse course(race.engine());
-  for (int i = 0; i < 200; ++i) course.step();
-  const std::uint64_t before = diagnostics::allocationCount();
-  for (auto _ : state) benchmark::DoNotOptimize(course.step());
-  const auto allocations = static_cast<double>(diagnostics::allocationCount() - before);
-  state.counters["allocs_per_step"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
-  state.counters["volumes"] = static_cast<double>(course.volumeCount());
+void BM_RaceFrame(benchmark::State& state) {
+  const int track = static_cast<int>(state.range(0));
+  std::optional<RaceFlight> race;
+  std::optional<BareCourse> bare;
+  double raceSeconds = 0.0;
+  double bareSeconds = 0.0;
+  std::uint64_t allocations = 0;
+  std::uint64_t mostInOneFrame = 0;
+  std::int64_t framesThatAllocated = 0;
+  std::int64_t races = 0;
+  std::size_t volumes = 0;
+  for (auto _ : state) {
+    for (;;) {
+      if (!race) {
+        race.emplace(track);
+        bare.emplace(race->engine());
+        volumes = bare->volumeCount();
+        ++races;
+      }
+      if (race->prepare()) {
+        const std::uint64_t before = diagnostics::allocationCount();
+        const Clock::time_point t0 = Clock::now();
+        race->frame();
+        const Clock::time_point t1 = Clock::now();
+        if (!race->lastFrameRaced()) {
+          race.reset();
+          bare.reset();
+          continue;
+        }
+        const std::uint64_t made = diagnostics::allocationCount() - before;
+        allocations += made;
+        mostInOneFrame = std::max(mostInOneFrame, made);
+        framesThatAllocated += made > 0 ? 1 : 0;
+        benchmark::DoNotOptimize(bare->step());
+        const Clock::time_point t2 = Clock::now();
+        raceSeconds += secondsOf(t1 - t0);
+        bareSeconds += secondsOf(t2 - t1);
+        state.SetIterationTime(secondsOf(t1 - t0));
+        break;
+      }
+      race.reset();
+      bare.reset();
+    }
+  }
+  state.counters["bare_step_us"] = benchmark::Counter(bareSeconds * 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = bareSeconds > 0.0 ? raceSeconds / bareSeconds : 0.0;
+  state.counters["allocs"] = static_cast<double>(allocations);
+  state.counters["frames_allocating"] = static_cast<double>(framesThatAllocated);
+  state.counters["most_in_a_frame"] = static_cast<double>(mostInOneFrame);
+  state.counters["races"] = static_cast<double>(races);
+  state.counters["volumes"] = static_cast<double>(volumes);
 }
-BENCHMARK(BM_BareBulletStepOfTheCourse);
+BENCHMARK(BM_RaceFrame)->DenseRange(1, 8)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -13,6 +13,9 @@ void PylonTeste::start() {
   gameObject().getComponentsInChildren<plat::BoxCollider>(boxcollider);
   for (plat::BoxCollider* v : boxcollider) {
     plat::GameObject* parent = v->gameObject().parent();
+    // Brilho lights and dims these in play: their own materials are made now, with the
+    // race, rather than in the frame a gate first changes.
+    if (auto* r = parent != nullptr ? parent->getComponent<plat::MeshRenderer>() : nullptr) r->material();
     if (parent != nullptr && parent->compareTag(state::course::kRing)) Ligar(*v, false);
   }
 }

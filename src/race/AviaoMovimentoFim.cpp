@@ -18,14 +18,15 @@ namespace {
 const glm::vec4 kBranco{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kVerde{0.0f, 1.0f, 0.0f, 1.0f};
 
-std::string relogio() {
-  const auto& a = state::shared().AviaoMovimento;
-  return plat::formatComposite("{0:00}:{1:00}.{2:000}", {a.min, a.sec, state::shownMilliseconds(a.mil)});
-}
 }  // namespace
 
+// Written in place, reusing the text's room: the clock is rewritten every tenth of a
+// second while the penalty seconds are counted into it.
 void AviaoMovimento::textoRelogio(plat::Text* texto, const char* antes, const char* depois) {
-  if (texto != nullptr) texto->text = antes + relogio() + depois;
+  if (texto == nullptr) return;
+  const auto& a = state::shared().AviaoMovimento;
+  plat::formatCompositeInto(texto->text, "{3}{0:00}:{1:00}.{2:000}{4}",
+                            {a.min, a.sec, state::shownMilliseconds(a.mil), antes, depois});
 }
 
 plat::Sequence AviaoMovimento::FimTempo(bool aguaOuLimite) {
@@ -43,12 +44,12 @@ plat::Sequence AviaoMovimento::FimTempo(bool aguaOuLimite) {
   const std::int32_t ponto = state::shared().AviaoMovimento.ponto;
   if (tempoPenalty != nullptr) {
     if (ponto >= 1) {
-      tempoPenalty->text = "Time penalty: " + std::to_string(ponto) + " s";
+      plat::formatCompositeInto(tempoPenalty->text, "Time penalty: {0} s", {ponto});
     } else if (ponto == 0) {
       tempoPenalty->text = "No time penalty";
       tempoPenalty->colour = kBranco;
     } else {
-      tempoPenalty->text = "Time Bonus: " + std::to_string(-ponto) + " s";
+      plat::formatCompositeInto(tempoPenalty->text, "Time Bonus: {0} s", {-ponto});
       tempoPenalty->colour = kVerde;
     }
   }

@@ -99,6 +99,7 @@ void Engine::frame(double realSeconds) {
   ui_->inputPhase(*input_, screenSize_);
 
   runStarts();
+  physics_->settle();
   fixedAccumulator_ += time_.deltaTime();
   int steps = 0;
   const double fixed = Time::kFixedDeltaTime;

@@ -48,10 +48,11 @@ class Engine {
   //     fingers while the ad shows); input for this frame, then the interface's input
   //     phase: layout, touches routed to interface elements (onPointerDown/Up), text
   //     entry, on-screen axes;
-  //  2. start() of behaviours that have not started, then, while the scaled-time
-  //     accumulator holds a fixed step (none while the time scale is 0, at most
-  //     kMaxFixedStepsPerFrame): every fixedUpdate(), one physics step, then the
-  //     trigger enter/exit events of that step;
+  //  2. start() of behaviours that have not started, the standing volumes added
+  //     since the last frame settle into the broadphase (PhysicsWorld::settle),
+  //     then, while the scaled-time accumulator holds a fixed step (none while the
+  //     time scale is 0, at most kMaxFixedStepsPerFrame): every fixedUpdate(), one
+  //     physics step, then the trigger enter/exit events of that step;
   //  3. start() of behaviours activated since, then every update();
   //  4. waiting timed sequences resume;
   //  5. every lateUpdate();

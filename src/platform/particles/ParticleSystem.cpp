@@ -83,9 +83,6 @@ void ParticleSystem::age(float dt) {
     }
     p.velocity += gravity * dt;
     p.position += p.velocity * dt;
-    const float life = p.age / p.lifetime;
-    p.colour = glm::mix(startColour, endColour, life);
-    p.size = glm::mix(startSize, endSize, life);
     ++i;
   }
 }
@@ -159,9 +156,6 @@ void ParticleSystem::spawn(const Emitter& emitter, float frameShare, float dt) {
   p.velocity = emitter.rotation * heading * startSpeed + gravity * p.age;
   p.position = glm::vec3(emitter.toWorld * glm::vec4(local, 1.0f)) + emitter.pathBack * (1.0f - frameShare) +
                p.velocity * p.age;
-  const float life = p.age / p.lifetime;
-  p.colour = glm::mix(startColour, endColour, life);
-  p.size = glm::mix(startSize, endSize, life);
   particles_.push_back(p);
 }
 

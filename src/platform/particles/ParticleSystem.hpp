@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -63,6 +64,13 @@ class ParticleSystem : public Component {
   bool isEmitting() const { return playing_ && emitting_; }
 
   const std::vector<Particle>& particles() const { return particles_; }
+
+  // The share of its life a particle has spent, 0 to 1: what the renderer hands the
+  // particle shader, which mixes the colour and the size over life from it exactly as
+  // colourOf and sizeOf do.
+  static float lifeOf(const Particle& p) { return p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f; }
+  glm::vec4 colourOf(const Particle& p) const { return glm::mix(startColour, endColour, lifeOf(p)); }
+  float sizeOf(const Particle& p) const { return glm::mix(startSize, endSize, lifeOf(p)); }
 
   // The evaluation point's step.
   void simulate(const Time& time);

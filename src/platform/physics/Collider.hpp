@@ -14,7 +14,8 @@ class RigidBody;
 // A volume on an object: part of the body on the object or an ancestor, or, with no
 // body above it, a volume standing where its object stands when it is enabled (the
 // course's volumes never move). Disabling it, or hiding its object, takes it out of
-// the world with no exit event; enabling it puts it back.
+// the world with no exit event; enabling it puts it back. Its physics object lives
+// until the collider is destroyed.
 class Collider : public Component {
  public:
   bool isTrigger = false;
@@ -27,6 +28,7 @@ class Collider : public Component {
  protected:
   void onEnable() override;
   void onDisable() override;
+  void onDestroy() override;
   virtual ColliderShape shape() const = 0;
 
  private:

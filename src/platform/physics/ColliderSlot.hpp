@@ -27,6 +27,7 @@ struct ColliderSlot {
   btVector3 currentMax{0, 0, 0};
   bool trigger = false;
   bool enabled = false;
+  bool inWorld = false;  // added to Bullet once; disabled, it stays there filtered out
   std::vector<ColliderId> inside;  // trigger volumes this body collider was in at the end of the last step
 
   bool onBody() const { return body.valid(); }

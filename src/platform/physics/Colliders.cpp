@@ -20,6 +20,7 @@ PhysicsScene& Collider::scene() const { return engine().physics(); }
 
 void Collider::onEnable() { scene().enable(*this); }
 void Collider::onDisable() { scene().disable(*this); }
+void Collider::onDestroy() { scene().remove(*this); }
 
 ColliderShape BoxCollider::shape() const {
   const glm::vec3 s = lossyScale(transform());

@@ -32,6 +32,16 @@ RigidBody* bodyAbove(const Collider& c) {
   }
   return nullptr;
 }
+
+bool sameShape(const ColliderShape& a, const ColliderShape& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* box = std::get_if<BoxShape>(&a)) return box->halfExtents == std::get<BoxShape>(b).halfExtents;
+  const auto& ca = std::get<CapsuleShape>(a);
+  const auto& cb = std::get<CapsuleShape>(b);
+  return ca.radius == cb.radius && ca.height == cb.height && ca.axis == cb.axis;
+}
+
+bool samePose(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
 }  // namespace
 
 Collider* PhysicsScene::colliderOf(ColliderId id) const {
@@ -40,28 +50,51 @@ Collider* PhysicsScene::colliderOf(ColliderId id) const {
   return e.id == id ? e.collider : nullptr;
 }
 
-void PhysicsScene::place(Collider& c) {
-  ColliderDesc desc;
-  desc.shape = c.shape();
-  desc.isTrigger = c.isTrigger;
-  c.body_ = bodyAbove(c);
-  if (c.body_ != nullptr) {
-    desc.local = localPoseIn(c, *c.body_, c.center);
-    c.id_ = world_.addCollider(c.body_->body(), desc);
-  } else {
-    c.id_ = world_.addStaticCollider(worldPose(c, c.center), desc);
+void PhysicsScene::place(Collider& c, RigidBody* body, const Placement& at) {
+  c.body_ = body;
+  c.id_ = body != nullptr ? world_.addCollider(body->body(), at.desc) : world_.addStaticCollider(at.world, at.desc);
+  if (!c.id_.valid()) {
+    c.body_ = nullptr;
+    return;
   }
-  if (!c.id_.valid()) return;
   if (colliders_.size() <= c.id_.index) colliders_.resize(c.id_.index + 1);
-  colliders_[c.id_.index] = {c.id_, &c};
+  colliders_[c.id_.index] = {c.id_, &c, at};
 }
 
+PhysicsScene::Placement PhysicsScene::placementOf(const Collider& c, const RigidBody* body) {
+  Placement at;
+  at.desc.shape = c.shape();
+  at.desc.isTrigger = c.isTrigger;
+  if (body != nullptr)
+    at.desc.local = localPoseIn(c, *body, c.center);
+  else
+    at.world = worldPose(c, c.center);
+  return at;
+}
+
+// A collider switched off keeps its place in the physics world, so that switching it
+// on again, as gates do all race long, allocates nothing; only a collider that has
+// changed shape, pose or body since is built anew.
 void PhysicsScene::enable(Collider& c) {
-  if (c.id_.valid()) return;
-  place(c);
+  RigidBody* body = bodyAbove(c);
+  const Placement at = placementOf(c, body);
+  if (c.id_.valid()) {
+    const Placement& was = colliders_[c.id_.index].placement;
+    if (c.body_ == body && c.isTrigger == was.desc.isTrigger && sameShape(at.desc.shape, was.desc.shape) &&
+        samePose(at.desc.local, was.desc.local) && samePose(at.world, was.world)) {
+      world_.setColliderEnabled(c.id_, true);
+      return;
+    }
+    remove(c);
+  }
+  place(c, body, at);
 }
 
 void PhysicsScene::disable(Collider& c) {
+  if (c.id_.valid()) world_.setColliderEnabled(c.id_, false);
+}
+
+void PhysicsScene::remove(Collider& c) {
   if (!c.id_.valid()) return;
   world_.removeCollider(c.id_);
   if (c.id_.index < colliders_.size()) colliders_[c.id_.index] = {};
@@ -80,13 +113,15 @@ void PhysicsScene::enable(RigidBody& b) {
   b.body_ = world_.addBody(desc);
   b.syncedVersion_ = b.transform().version();
   bodies_.push_back(&b);
-  // Colliders below that woke first stand alone for now: move them onto the body.
+  // Colliders below that woke first stand alone for now: move them onto the body
+  // (those switched off go there when they are switched on).
   std::vector<Collider*> below;
   b.gameObject().getComponentsInChildren<Collider>(below);
   for (Collider* c : below) {
     if (!c->id_.valid() || c->body_ != nullptr) continue;
-    disable(*c);
-    place(*c);
+    const bool live = world_.colliderEnabled(c->id_);
+    remove(*c);
+    if (live) place(*c, &b, placementOf(*c, &b));
   }
 }
 

@@ -26,19 +26,28 @@ class PhysicsScene {
   PhysicsWorld& world() { return world_; }
 
   void step(float dt);
+  void settle() { world_.settle(); }
 
   // Called by the components as they come and go.
   void enable(RigidBody& body);
   void disable(RigidBody& body);
   void enable(Collider& collider);
   void disable(Collider& collider);
+  void remove(Collider& collider);
 
  private:
+  // What a collider was built from: its shape and pose on its body, or where it stands.
+  struct Placement {
+    ColliderDesc desc;
+    Pose world;
+  };
   struct ColliderEntry {
     ColliderId id;
     Collider* collider = nullptr;
+    Placement placement;
   };
-  void place(Collider& c);
+  static Placement placementOf(const Collider& c, const RigidBody* body);
+  void place(Collider& c, RigidBody* body, const Placement& at);
   Collider* colliderOf(ColliderId id) const;
   void deliver(TriggerPhase phase, Collider& receiverSide, Collider& other);
 

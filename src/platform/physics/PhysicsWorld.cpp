@@ -77,6 +77,13 @@ void PhysicsWorld::step(float dt) {
   }
 }
 
+void PhysicsWorld::settle() {
+  if (!unsettled_) return;
+  unsettled_ = false;
+  for (int pass = 0; pass < btDbvtBroadphase::STAGECOUNT; ++pass)
+    bullet_.broadphase().calculateOverlappingPairs(&bullet_.dispatcher());
+}
+
 void PhysicsWorld::followBodies() {
   // The ghosts' bounds cover each collider's whole sweep, so the broadphase
   // proposes every volume passed on the way, however thin. They are refitted
@@ -194,6 +201,8 @@ ColliderId PhysicsWorld::addCollider(BodyId bodyId, const ColliderDesc& desc) {
   if (b == nullptr) return {};
   ColliderSlot slot = makeSlot(desc);
   slot.body = bodyId;
+  // Room for every volume it can be in at once, set aside now rather than in play.
+  slot.inside.reserve(32);
   slot.object = std::make_unique<btGhostObject>();
   slot.object->setCollisionShape(slot.shape.get());
   slot.object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
@@ -225,7 +234,7 @@ ColliderId PhysicsWorld::insertCollider(ColliderSlot slot, bool enabled) {
 void PhysicsWorld::removeCollider(ColliderId id) {
   ColliderSlot* c = colliders_.find(id);
   if (c == nullptr) return;
-  detach(id, *c);
+  leave(id, *c);
   if (BodySlot* b = bodies_.find(c->body)) eraseValue(b->colliders, id);
   colliders_.erase(id);
 }
@@ -251,7 +260,31 @@ void PhysicsWorld::setStaticPose(ColliderId id, const Pose& world) {
   c->current = c->previous = toBullet(world) * c->local;
   c->object->setWorldTransform(c->current);
   c->shape->getAabb(c->current, c->boundsMin, c->boundsMax);
-  if (c->enabled) bullet_.dynamics().updateSingleAabb(c->object.get());
+  if (c->inWorld) bullet_.dynamics().updateSingleAabb(c->object.get());
+}
+
+// Switching a collider off and on again must not allocate (gates do it mid-race), so
+// its Bullet object joins the world once and is then only filtered: a disabled one
+// keeps its broadphase node but belongs to no group, so no pair with it can form.
+void PhysicsWorld::join(ColliderSlot& c, int group, int mask) {
+  btCollisionObject* object = c.object.get();
+  if (!c.inWorld) {
+    bullet_.dynamics().addCollisionObject(object, group, mask);
+    c.inWorld = true;
+    unsettled_ = unsettled_ || !c.onBody();
+    return;
+  }
+  btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+  proxy->m_collisionFilterGroup = group;
+  proxy->m_collisionFilterMask = mask;
+}
+
+void PhysicsWorld::filterOut(ColliderSlot& c) {
+  btBroadphaseProxy* proxy = c.object->getBroadphaseHandle();
+  proxy->m_collisionFilterGroup = 0;
+  proxy->m_collisionFilterMask = 0;
+  // Also drops the pair from the ghosts that had it, through the ghost pair callback.
+  bullet_.broadphase().getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, &bullet_.dispatcher());
 }
 
 void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
@@ -260,9 +293,9 @@ void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
   c.enabled = true;
   if (!c.onBody()) {
     if (c.trigger) {
-      bullet_.dynamics().addCollisionObject(object, groups::kVolume, groups::kVolumeMask);
+      join(c, groups::kVolume, groups::kVolumeMask);
     } else {
-      bullet_.dynamics().addCollisionObject(object, groups::kStaticSolid, groups::kStaticSolidMask);
+      join(c, groups::kStaticSolid, groups::kStaticSolidMask);
     }
     // Asleep, a static object costs nothing per step; it still meets moving ones.
     object->forceActivationState(ISLAND_SLEEPING);
@@ -281,15 +314,18 @@ void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
   }
   // The ghost takes no part in the simulation; we set its bounds ourselves.
   object->forceActivationState(DISABLE_SIMULATION);
-  bullet_.dynamics().addCollisionObject(object, c.trigger ? groups::kTriggerMoverGroup : groups::kMover,
-                                        c.trigger ? groups::kTriggerMoverMask : groups::kSolidMoverMask);
+  join(c, c.trigger ? groups::kTriggerMoverGroup : groups::kMover,
+       c.trigger ? groups::kTriggerMoverMask : groups::kSolidMoverMask);
+  if (c.inWorld)
+    bullet_.broadphase().setAabbForceUpdate(object->getBroadphaseHandle(), c.boundsMin, c.boundsMax,
+                                           &bullet_.dispatcher());
   movers_.push_back(id.index);
 }
 
 void PhysicsWorld::detach(ColliderId id, ColliderSlot& c) {
   if (!c.enabled) return;
   c.enabled = false;
-  bullet_.dynamics().removeCollisionObject(c.object.get());
+  filterOut(c);
   if (c.onBody()) {
     BodySlot& b = *bodies_.find(c.body);
     if (!c.trigger) {
@@ -303,6 +339,12 @@ void PhysicsWorld::detach(ColliderId id, ColliderSlot& c) {
   if (c.trigger) {
     for (std::uint32_t index : movers_) eraseValue(colliders_.at(index).inside, id);
   }
+}
+
+void PhysicsWorld::leave(ColliderId id, ColliderSlot& c) {
+  detach(id, c);
+  if (c.inWorld) bullet_.dynamics().removeCollisionObject(c.object.get());
+  c.inWorld = false;
 }
 
 void PhysicsWorld::refreshMass(BodySlot& b) {

@@ -35,6 +35,13 @@ class PhysicsWorld {
   void step(float dt);
   const std::vector<TriggerEvent>& triggerEvents() const { return events_; }
 
+  // Bullet keeps a new standing volume among its moving objects until two of its
+  // broadphase passes have gone by, then moves it to its tree of resting ones, which
+  // allocates. Settling makes those passes now for the volumes added since the last
+  // time (nothing when there are none), so that a scene's set-up pays for them rather
+  // than its first steps.
+  void settle();
+
   // Gravity for every body that uses it; (0, -9.81, 0) to begin with.
   void setGravity(const glm::vec3& gravity);
   glm::vec3 gravity() const { return gravity_; }
@@ -64,6 +71,7 @@ class PhysicsWorld {
   ColliderId addStaticCollider(const Pose& world, const ColliderDesc& desc);
   // Removing or disabling a collider gives no trigger exits; enabling it again
   // gives an enter on the next step for every overlap that exists by then.
+  // Disabling and enabling allocate nothing once the collider has been enabled.
   void removeCollider(ColliderId collider);
   void setColliderEnabled(ColliderId collider, bool enabled);
   bool colliderEnabled(ColliderId collider) const;
@@ -75,6 +83,9 @@ class PhysicsWorld {
   ColliderId insertCollider(ColliderSlot slot, bool enabled);
   void attach(ColliderId id, ColliderSlot& collider);
   void detach(ColliderId id, ColliderSlot& collider);
+  void leave(ColliderId id, ColliderSlot& collider);
+  void join(ColliderSlot& collider, int group, int mask);
+  void filterOut(ColliderSlot& collider);
   void refreshMass(BodySlot& body);
   void followBodies();
 
@@ -87,6 +98,7 @@ class PhysicsWorld {
   std::vector<std::uint32_t> movers_;  // indices of the enabled colliders on bodies
   std::vector<TriggerEvent> events_;
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+  bool unsettled_ = false;
 };
 
 }  // namespace plat

@@ -222,7 +222,7 @@ void SceneRenderer::drawParticles(const View& view) {
     if (system->particles().empty()) continue;
     particles_.clear();
     for (const Particle& p : system->particles())
-      particles_.push_back({p.position, p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f});
+      particles_.push_back({p.position, ParticleSystem::lifeOf(p)});
     gfx::ParticleLook look;
     look.startColour = system->startColour;
     look.endColour = system->endColour;

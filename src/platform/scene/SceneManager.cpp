@@ -1,5 +1,7 @@
 #include "platform/scene/SceneManager.hpp"
 
+#include <utility>
+
 #include "platform/app/Log.hpp"
 #include "platform/core/World.hpp"
 #include "platform/scene/SceneBuilder.hpp"
@@ -31,11 +33,16 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
   workerDone_ = false;
   result_.reset();
   error_.clear();
+  if (auto known = read_.find(name); known != read_.end()) {
+    result_ = known->second;
+    workerDone_ = true;
+    return pending_;
+  }
   const std::filesystem::path file = sceneFile(name);
   SceneLoad* load = pending_.get();
   auto work = [this, file, load] {
     try {
-      result_ = SceneFile::read(file, root_, *registry_, &load->progress_);
+      result_ = std::make_shared<SceneFile>(SceneFile::read(file, root_, *registry_, &load->progress_));
     } catch (const SceneError& e) {
       error_ = e.what();
     }
@@ -56,8 +63,9 @@ void SceneManager::finishPending(bool apply) {
   if (!error_.empty()) {
     log::error("scene \"" + load->sceneName() + "\" not loaded: " + error_);
     load->failed_ = true;
-  } else if (apply && result_) {
-    replaceWith(std::move(*result_), load->sceneName());
+  } else if (result_) {
+    read_.emplace(load->sceneName(), result_);
+    if (apply) replaceWith(*result_, load->sceneName());
   }
   result_.reset();
   load->progress_ = 1.0f;
@@ -72,10 +80,18 @@ void SceneManager::waitForLoad() {
   if (pending_ && worker_.joinable()) worker_.join();
 }
 
+std::shared_ptr<SceneFile> SceneManager::readOnce(const std::string& name) {
+  if (auto known = read_.find(name); known != read_.end()) return known->second;
+  auto file = std::make_shared<SceneFile>(SceneFile::read(sceneFile(name), root_, *registry_));
+  read_.emplace(name, file);
+  return file;
+}
+
 bool SceneManager::loadNow(const std::string& name) {
   if (pending_) finishPending(false);
   try {
-    replaceWith(SceneFile::read(sceneFile(name), root_, *registry_), name);
+    const std::shared_ptr<SceneFile> file = readOnce(name);
+    replaceWith(*file, name);
     return true;
   } catch (const SceneError& e) {
     log::error("scene \"" + name + "\" not loaded: " + e.what());
@@ -83,8 +99,10 @@ bool SceneManager::loadNow(const std::string& name) {
   }
 }
 
-void SceneManager::replaceWith(SceneFile&& file, const std::string& name) {
-  assets_->adoptMissing(std::move(file.assets));
+void SceneManager::replaceWith(SceneFile& file, const std::string& name) {
+  // The first build of a file hands the assets read with it to the engine's cache,
+  // which keeps them for the game's life: later builds of the kept file find them there.
+  assets_->adoptMissing(std::exchange(file.assets, AssetCache(file.assets.root())));
   world_->destroySceneObjects();
   active_ = name;
   buildScene(file, *world_, *registry_, *assets_);

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -21,6 +21,10 @@ class World;
 // at its start, and when it is ready the new scene replaces every object not kept
 // across loads. A file that fails to load leaves the running scene untouched and
 // logs why.
+//
+// A file is read and checked once: its checked form is kept for the manager's life,
+// and loading that scene again builds from it at once (the load is still completed
+// by the next poll, as a read one is).
 class SceneManager {
  public:
   // Scenes are read from <assetsRoot>/scenes, or from extraScenes for names that
@@ -54,7 +58,8 @@ class SceneManager {
 
  private:
   std::filesystem::path sceneFile(const std::string& name) const;
-  void replaceWith(SceneFile&& file, const std::string& name);
+  std::shared_ptr<SceneFile> readOnce(const std::string& name);
+  void replaceWith(SceneFile& file, const std::string& name);
   void finishPending(bool apply);
 
   World* world_;
@@ -68,8 +73,9 @@ class SceneManager {
   std::shared_ptr<SceneLoad> pending_;
   std::thread worker_;
   std::atomic<bool> workerDone_{false};
-  std::optional<SceneFile> result_;
+  std::shared_ptr<SceneFile> result_;
   std::string error_;
+  std::map<std::string, std::shared_ptr<SceneFile>> read_;  // by scene name
 };
 
 }  // namespace plat

@@ -19,6 +19,10 @@ class KeyShortcut : public UiControl {
   std::vector<std::string> keys;
   Action onPress;
 
+  // Room for the usual few keys, so that a shortcut first shown in play resolves
+  // them without allocating.
+  KeyShortcut() { resolved_.reserve(4); }
+
   void awake() override;
   void readKeyPresses(Input& input) override;
 

@@ -12,7 +12,14 @@ namespace plat {
 // Shown or hidden with the component's enabled flag.
 class Text : public Graphic {
  public:
-  Text() { colour = glm::vec4(0.196f, 0.196f, 0.196f, 1.0f); }
+  // Room for a line set aside with the label, so that rewriting it in play (a clock, a
+  // score) through assignment or formatCompositeInto reuses it instead of allocating.
+  static constexpr std::size_t kRoom = 64;
+
+  Text() {
+    colour = glm::vec4(0.196f, 0.196f, 0.196f, 1.0f);
+    text.reserve(kRoom);
+  }
 
   std::string text;
   float fontSize = 14.0f;

@@ -90,9 +90,11 @@ class AnimationTest : public ::testing::Test {
  protected:
   AnimationTest() : engine(testsupport::optionsIn(temp), makeRegistry()) {}
 
+  // Each scene under a name of its own: the engine reads a scene file once and keeps it.
   plat::GameObject& load(const std::string& scene) {
-    temp.write("scenes/T.json", scene);
-    EXPECT_TRUE(engine.scenes().loadNow("T"));
+    const std::string name = "T" + std::to_string(loads_++);
+    temp.write("scenes/" + name + ".json", scene);
+    EXPECT_TRUE(engine.scenes().loadNow(name));
     return *engine.world().roots().front();
   }
   // Loads a camera whose animation has the flight clip with this wrap mode, not yet playing.
@@ -101,6 +103,7 @@ class AnimationTest : public ::testing::Test {
     return *o.getComponent<plat::Animation>();
   }
   Probe& probe() { return *engine.world().roots().front()->getComponent<Probe>(); }
+  int loads_ = 0;
   void run(double seconds, double frame) {
     for (double t = 0.0; t < seconds - 1e-9; t += frame) engine.frame(frame);
   }

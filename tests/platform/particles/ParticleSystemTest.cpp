@@ -25,11 +25,13 @@ class ParticleSystemTest : public ::testing::Test {
     plat::registerParticleComponents(r);
     return r;
   }
-  // An effect made from a scene file, with these fields.
+  // An effect made from a scene file, with these fields; each under a name of its own,
+  // as the engine reads a scene file once and keeps it.
   plat::ParticleSystem& effect(const std::string& fields) {
-    temp.write("scenes/T.json", R"({"name": "T", "objects": [{"name": "pFrente", "components": [
+    const std::string name = "T" + std::to_string(effects_++);
+    temp.write("scenes/" + name + ".json", R"({"name": "T", "objects": [{"name": "pFrente", "components": [
         {"type": "ParticleSystem", )" + fields + "}]}]}");
-    EXPECT_TRUE(engine.scenes().loadNow("T"));
+    EXPECT_TRUE(engine.scenes().loadNow(name));
     return *engine.world().find("pFrente")->getComponent<plat::ParticleSystem>();
   }
   void run(double seconds, double frame = 0.02) {
@@ -38,6 +40,7 @@ class ParticleSystemTest : public ::testing::Test {
 
   testsupport::TempFolder temp;
   plat::Engine engine;
+  int effects_ = 0;
 };
 
 struct EmissionCase {
@@ -73,8 +76,8 @@ TEST_F(ParticleSystemTest, StoppingLetsTheLiveParticlesFadeOutAndDie) {
   run(1.0);
   ASSERT_EQ(ps.particles().size(), 20u);
   for (const plat::Particle& p : ps.particles()) {
-    EXPECT_NEAR(p.colour.w, 1.0f - p.age / p.lifetime, 1e-4f);
-    EXPECT_NEAR(p.size, 1.0f + 2.0f * p.age / p.lifetime, 1e-4f);
+    EXPECT_NEAR(ps.colourOf(p).w, 1.0f - p.age / p.lifetime, 1e-4f);
+    EXPECT_NEAR(ps.sizeOf(p), 1.0f + 2.0f * p.age / p.lifetime, 1e-4f);
   }
   ps.stop();
   EXPECT_FALSE(ps.isPlaying());
@@ -84,7 +87,7 @@ TEST_F(ParticleSystemTest, StoppingLetsTheLiveParticlesFadeOutAndDie) {
     engine.frame(0.02);
     EXPECT_LE(ps.particles().size(), last) << "no emission after stop";
     last = ps.particles().size();
-    for (const plat::Particle& p : ps.particles()) oldestAlpha = std::min(oldestAlpha, p.colour.w);
+    for (const plat::Particle& p : ps.particles()) oldestAlpha = std::min(oldestAlpha, ps.colourOf(p).w);
   }
   EXPECT_LT(oldestAlpha, 0.1f) << "the last ones faded nearly to nothing before going";
   EXPECT_TRUE(ps.particles().empty());

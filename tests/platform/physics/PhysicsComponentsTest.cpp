@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <LinearMath/btAlignedAllocator.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsComponents.hpp"
 #include "platform/physics/RigidBody.hpp"
@@ -117,6 +121,76 @@ TEST_F(PhysicsComponentsTest, GravitySwitchedOnMidFlightAndAOneStepForce) {
   engine.frame(0.02);
   engine.frame(0.02);
   EXPECT_NEAR(body->velocity().y, -2500.0f * 0.02f, 0.01f) << "mass 1, one step of force";
+}
+
+// Counts Bullet's own allocations (its objects and shapes, broadphase nodes) while alive.
+class BulletAllocations {
+ public:
+  BulletAllocations() {
+    count_ = 0;
+    btAlignedAllocSetCustom(&counted, &std::free);
+  }
+  ~BulletAllocations() { btAlignedAllocSetCustom(nullptr, nullptr); }
+  BulletAllocations(const BulletAllocations&) = delete;
+  BulletAllocations& operator=(const BulletAllocations&) = delete;
+  int count() const { return count_; }
+
+ private:
+  static void* counted(std::size_t size) {
+    ++count_;
+    return std::malloc(size);
+  }
+  static inline int count_ = 0;
+};
+
+TEST_F(PhysicsComponentsTest, AVolumeSwitchedOffAndOnKeepsItsPhysicsObjectsUnlessItChangedMeanwhile) {
+  struct SwitchCase {
+    const char* what;
+    std::function<void(plat::GameObject&)> changeWhileOff;
+    bool rebuilt;
+    float heardNear;  // where the aeroplane enters the volume, along x
+  };
+  const std::vector<SwitchCase> cases = {
+      {"unchanged", [](plat::GameObject&) {}, false, 99.0f},
+      {"moved on", [](plat::GameObject& o) { o.transform().setPosition({140, 50, 0}); }, true, 139.0f},
+      {"made thicker", [](plat::GameObject& o) { o.getComponent<plat::BoxCollider>()->size = {40, 60, 60}; }, true,
+       80.0f},
+  };
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(engine.scenes().loadNow("Course"));
+    plat::GameObject* plane = engine.world().find("Aviao");
+    plat::GameObject* thin = engine.world().findByPath("Gate/Thin");
+    auto* volume = thin->getComponent<plat::BoxCollider>();
+    plane->getComponent<Flyer>()->speed = 100.0f;
+    // Bullet's broadphase settles the new volumes into its tree of static ones over the first steps.
+    for (int i = 0; i < 4; ++i) engine.frame(0.02);
+    const plat::ColliderId before = volume->id();
+    {
+      BulletAllocations bullet;
+      for (int i = 0; i < 3; ++i) {
+        thin->setActive(false);
+        engine.frame(0.02);
+        thin->setActive(true);
+        engine.frame(0.02);
+      }
+      EXPECT_EQ(bullet.count(), 0) << "switching a volume off and on allocates nothing";
+    }
+    EXPECT_EQ(volume->id(), before);
+
+    thin->setActive(false);
+    c.changeWhileOff(*thin);
+    thin->setActive(true);
+    EXPECT_EQ(volume->id() != before, c.rebuilt);
+    log.clear();
+    float enteredAt = -1.0f;
+    for (int i = 0; i < 100 && enteredAt < 0.0f; ++i) {
+      engine.frame(0.02);
+      if (!log.empty() && log.front() == "Thin:enter:Corpo") enteredAt = plane->transform().position().x;
+    }
+    // The capsule's side (its radius ahead) meets the volume within a step of its near face.
+    EXPECT_NEAR(enteredAt + 2.0f, c.heardNear, 2.5f);
+  }
 }
 
 }  // namespace

@@ -147,6 +147,33 @@ TEST_F(SceneLoadTest, BackgroundLoadReportsProgressThenReplacesTheSceneKeepingKe
   EXPECT_EQ(engine.world().find("Keeper"), keeper);
 }
 
+TEST_F(SceneLoadTest, AFileIsReadOnceAndItsSceneBuiltAnewFromThatEveryTime) {
+  ASSERT_TRUE(engine.scenes().loadNow("Menu"));
+  ASSERT_TRUE(engine.scenes().loadNow("Race"));
+  // Gone from the disk: what is built from now on can only come from the first reading.
+  std::filesystem::remove(temp.path() / "scenes" / "Menu.json");
+  std::filesystem::remove(temp.path() / "scenes" / "Race.json");
+  for (const bool inTheBackground : {false, true}) {
+    SCOPED_TRACE(inTheBackground ? "background load" : "load now");
+    for (const char* scene : {"Menu", "Race", "Menu"}) {
+      if (inTheBackground) {
+        auto load = engine.scenes().loadAsync(scene);
+        frameUntilDone(*load);
+        ASSERT_FALSE(load->failed());
+      } else {
+        ASSERT_TRUE(engine.scenes().loadNow(scene));
+      }
+      EXPECT_EQ(engine.scenes().activeSceneName(), scene);
+    }
+    plat::GameObject* title = engine.world().find("Canvas/Title");
+    ASSERT_NE(title, nullptr);
+    Probe* p = title->getComponent<Probe>();
+    EXPECT_EQ(p->count, 7);
+    EXPECT_EQ(p->peer, engine.world().find("Keeper")->getComponent<Probe>()) << "references point into the new build";
+    p->count = 99;  // a change to one build is not carried into the next
+  }
+}
+
 struct BadScene {
   const char* what;
   std::optional<std::string> content;  // none: the file is missing
