@@ -8,6 +8,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +38,8 @@ constexpr const char* kAssetsFolder = "/assets";
 EM_JS(int, autopilotWanted, (), {
   return Module.airraceAutopilot || new URLSearchParams(location.search).has('autopilot') ? 1 : 0;
 });
+// The page's size in CSS pixels, which a phone shows at two or three device pixels each.
+EM_JS(double, cssPixelCount, (), { return innerWidth * innerHeight; });
 EM_JS(void, announceMenu, (), { Module.airraceRunning = true; });
 EM_JS(void, showScene, (const char* name), { Module.airraceScene = UTF8ToString(name); });
 EM_JS(void, showPlaneZ, (double z), { Module.airracePlaneZ = z; });
@@ -70,6 +74,12 @@ bool boot(Page& page) {
   plat::gfx::WindowSettings settings;
   // The page sizes the canvas; SDL follows it.
   settings.resizable = true;
+  // A high-density canvas has its world drawn with no more pixels than the page has
+  // CSS pixels: software WebGL fills each one on the CPU, and a world at the density
+  // of the text costs two to nine times the frame for little a player sees at arm's
+  // length. The interface is still drawn at the canvas's own density.
+  const auto cssPixels = static_cast<std::int64_t>(cssPixelCount());
+  if (cssPixels > 0) settings.world.maxPixels = std::min(settings.world.maxPixels, cssPixels);
   std::string error;
   page.app = plat::AppLoop::open(page.game->engine(), settings, error);
   if (!page.app) {

@@ -27,8 +27,6 @@ const at = (x, y) => ({ x: viewport.width / 2 + x * scale, y: viewport.height / 
 // The results screen's continue button, anchored to the bottom-right corner, and a hint's OK.
 const continueButton = { x: viewport.width - 184 * scale, y: viewport.height - 56 * scale };
 const hintOk = at(0, -39);
-// The first race's tutorial panel's "Let's fly!", on the race's canvas.
-const letsFly = { x: viewport.width / 2, y: viewport.height * 0.713 };
 
 let passed = 0;
 let failed = 0;
@@ -147,12 +145,23 @@ try {
   await tap(continueButton);
   check('Continue opens the race', await waitForScene('AirRace', 30));
 
+  // The first race waits under its tutorial panel until the player taps it; the
+  // race's canvas scales with both sides, centre-anchored.
+  const raceScale = Math.sqrt((viewport.width / reference.width) * (viewport.height / reference.height));
+  const raceAt = (x, y) => ({ x: viewport.width / 2 + x * raceScale, y: viewport.height / 2 - y * raceScale });
+  await page.waitForTimeout(1000);
+  const waiting = await state();
+  await tap(raceAt(0, 60));
+  await page.waitForTimeout(300);
+  const closed = await state();
+  check('the first race waits under its tutorial panel until a tap on it', waiting.paused && !closed.paused,
+    JSON.stringify([waiting, closed]));
+
   // Swipes, both ways: right to the lane at z = 0, then left back to z = 250 while
   // the other thumb holds the pitch control. Steering opens once the start's countdown
   // is over, so the first swipe is tried for a while. The swipes start where no other
-  // element would take the finger: the first race's tutorial panel covers the middle
-  // of the screen until "Let's fly!" is tapped, the race texts run across above it,
-  // the pitch control sits bottom left and the swipe hint bottom right.
+  // element would take the finger: the race texts run across the middle, the pitch
+  // control sits bottom left and the swipe hint bottom right.
   const planeNear = (z) => page.waitForFunction((target) => Math.abs(Module.airracePlaneZ - target) < 1, z,
     { timeout: 5000, polling: 100 }).then(() => true, () => false);
   const swipe = async (from, dx, held = []) => {
@@ -180,9 +189,6 @@ try {
   await page.screenshot({ path: `${artifacts}/race.png` });
 
   // Hidden mid-race: the race pauses, the sound stops, and the pause panel is up on return.
-  // The first race's tutorial panel goes first: while it is up there is no pause button.
-  await tap(letsFly);
-  await page.waitForTimeout(500);
   await setHidden(true);
   // The page's mirror of the game's state is written each frame (a test's hidden page still gets them).
   await page.waitForTimeout(300);
@@ -194,9 +200,8 @@ try {
   check('hiding the page mid-race pauses it and stops the sound', hidden.paused && hidden.audio !== 'running', JSON.stringify(hidden));
   check('coming back shows the pause panel, not a running race', back.paused && back.scene === 'AirRace', JSON.stringify(back));
   await page.screenshot({ path: `${artifacts}/paused-on-return.png` });
-  // The panel's resume button, centre-anchored on the race's canvas (which matches width and height).
-  const raceScale = Math.sqrt((viewport.width / reference.width) * (viewport.height / reference.height));
-  await tap({ x: viewport.width / 2 + 200 * raceScale, y: viewport.height / 2 + 200 * raceScale });
+  // The middle of the panel's resume button: 200 below the middle of a panel that sits 40 low.
+  await tap(raceAt(200, -240));
   await page.waitForTimeout(500);
   check('the pause panel\'s resume goes on with the race', (await state()).paused === false, JSON.stringify(await state()));
 
