@@ -284,7 +284,7 @@ try {
   await home.close();
   check('no console errors in the whole run', problems.length === 0, problems.join(' | '));
 } catch (e) {
-  check('the browser test ran to its end', false, String(e));
+  check('the browser test ran to its end', false, `${e} ${problems.join(' | ')}`);
 } finally {
   await browser.close();
 }
