@@ -149,8 +149,8 @@ try {
   // race's canvas scales with both sides, centre-anchored.
   const raceScale = Math.sqrt((viewport.width / reference.width) * (viewport.height / reference.height));
   const raceAt = (x, y) => ({ x: viewport.width / 2 + x * raceScale, y: viewport.height / 2 - y * raceScale });
-  await page.waitForTimeout(1000);
-  const waiting = await state();
+  const waiting = await page.waitForFunction(() => Module.airracePaused, null, { timeout: 15000, polling: 100 })
+    .then(() => state(), () => state());
   await tap(raceAt(0, 60));
   await page.waitForTimeout(300);
   const closed = await state();
