@@ -46,6 +46,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/window/AppLoop.hpp"
 #include "state/GameState.hpp"
+#include "support/BenchEngine.hpp"
 #include "diagnostics/AllocationCounter.hpp"
 
 // Mesa's drivers leak at exit; LeakSanitizer would fail every run of this program.
@@ -62,14 +63,7 @@ constexpr int kMidRaceFrames = 1200;
 constexpr glm::ivec2 kDesktop{1280, 720};
 constexpr glm::ivec2 kPhone{2340, 1080};
 
-plat::EngineOptions options() {
-  plat::EngineOptions o;
-  const char* assets = std::getenv("AIRRACE_ASSETS");
-  o.assetsFolder = assets != nullptr ? assets : AIRRACE_SOURCE_ASSETS;
-  o.dataFolder = std::filesystem::temp_directory_path() / "airrace-scene-render-bench";
-  o.seed = 1;
-  return o;
-}
+plat::EngineOptions options() { return bench::gameContentOptions("airrace-scene-render-bench"); }
 
 plat::gfx::WindowSettings benchWindow(glm::ivec2 size, const plat::gfx::WorldResolution& world) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);

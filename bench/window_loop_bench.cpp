@@ -24,6 +24,7 @@
 #include "platform/window/AppLoop.hpp"
 #include "platform/window/FramePacer.hpp"
 #include "state/GameState.hpp"
+#include "support/BenchEngine.hpp"
 #include "platform/engine/EngineOptions.hpp"
 
 // Mesa's drivers leak at exit; LeakSanitizer would fail every run of this program.
@@ -59,14 +60,7 @@ double cpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-plat::EngineOptions options() {
-  plat::EngineOptions o;
-  const char* assets = std::getenv("AIRRACE_ASSETS");
-  o.assetsFolder = assets != nullptr ? assets : AIRRACE_SOURCE_ASSETS;
-  o.dataFolder = std::filesystem::temp_directory_path() / "airrace-window-loop-bench";
-  o.seed = 1;
-  return o;
-}
+plat::EngineOptions options() { return bench::gameContentOptions("airrace-window-loop-bench"); }
 
 // The main menu in an offscreen window of the given size, as `airrace` opens it.
 struct MenuInWindow {

@@ -20,6 +20,17 @@ namespace {
 // not ended in an hour is stuck.
 constexpr long kChampionshipFrameLimit = 60L * 60L * 60L;
 
+// One frame after the player's own inputs: the recorded ones, the load that a scene
+// request started, the engine's frame, and those who watch it.
+void playFrame(plat::Engine& engine, const HeadlessOptions& options, FrameObserver& observer, RaceTrace* trace) {
+  if (options.input != nullptr) options.input->beforeFrame(engine);
+  engine.scenes().waitForLoad();
+  observer.beforeFrame(engine);
+  engine.frame(options.frameSeconds);
+  if (trace) trace->afterFrame();
+  observer.afterFrame(engine);
+}
+
 }  // namespace
 
 HeadlessResult runHeadless(Game& game, const HeadlessOptions& options) {
@@ -57,12 +68,7 @@ HeadlessResult runHeadless(Game& game, const HeadlessOptions& options) {
       for (; !driver.finished() && frame < kChampionshipFrameLimit && (options.frames < 0 || frame < options.frames);
            ++frame) {
         driver.beforeFrame(engine);
-        if (options.input != nullptr) options.input->beforeFrame(engine);
-        engine.scenes().waitForLoad();
-        observer.beforeFrame(engine);
-        engine.frame(options.frameSeconds);
-        if (trace) trace->afterFrame();
-        observer.afterFrame(engine);
+        playFrame(engine, options, observer, trace.get());
         driver.afterFrame(engine);
       }
       if (!driver.finished()) {
@@ -78,12 +84,7 @@ HeadlessResult runHeadless(Game& game, const HeadlessOptions& options) {
     for (; result.frames < options.frames; ++result.frames) {
       if (options.until && options.until(engine)) break;
       if (pilot) pilot->beforeFrame(engine);
-      if (options.input != nullptr) options.input->beforeFrame(engine);
-      engine.scenes().waitForLoad();
-      observer.beforeFrame(engine);
-      engine.frame(options.frameSeconds);
-      if (trace) trace->afterFrame();
-      observer.afterFrame(engine);
+      playFrame(engine, options, observer, trace.get());
     }
   }
   if (trace) trace->finish();

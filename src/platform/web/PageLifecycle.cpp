@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/web/PersistentStorage.hpp"
 
 // The page's listeners call back with the engine they were given; exported, so not
