@@ -33,6 +33,16 @@ struct SequencePromiseBase {
   const Behaviour* owner = nullptr;       // for an awaited child: the behaviour it is a member of
   bool finished = false;                  // the body returned
   bool stopped = false;                   // ended: finished, stopped, or its object went away
+
+  // Frames come from the owning behaviour's engine pool. Only member coroutines of
+  // behaviours can be sequences: the object parameter is how the pool is found.
+  template <typename Self, typename... Args>
+    requires std::is_base_of_v<Behaviour, std::remove_cvref_t<Self>>
+  static void* operator new(std::size_t n, Self& self, Args&&...) {
+    return SequencePool::allocate(sequencePoolOf(self), n);
+  }
+  static void* operator new(std::size_t) = delete;
+  static void operator delete(void* p, std::size_t n) noexcept { SequencePool::release(p, n); }
 };
 
 // A timed sequence: a member coroutine of a behaviour, started with
@@ -58,15 +68,6 @@ class Sequence {
     // The game raises no errors of its own; one escaping a sequence is a bug.
     void unhandled_exception() noexcept { std::terminate(); }
 
-    // Frames come from the owning behaviour's engine pool. Only member coroutines of
-    // behaviours can be sequences: the object parameter is how the pool is found.
-    template <typename Self, typename... Args>
-      requires std::is_base_of_v<Behaviour, std::remove_cvref_t<Self>>
-    static void* operator new(std::size_t n, Self& self, Args&&...) {
-      return SequencePool::allocate(sequencePoolOf(self), n);
-    }
-    static void* operator new(std::size_t) = delete;
-    static void operator delete(void* p, std::size_t n) noexcept { SequencePool::release(p, n); }
   };
   using Handle = coro::coroutine_handle<promise_type>;
 

@@ -58,13 +58,6 @@ class SequenceOf {
     coro::suspend_always initial_suspend() noexcept { return {}; }
     coro::suspend_always final_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { std::terminate(); }
-    template <typename Self, typename... Args>
-      requires std::is_base_of_v<Behaviour, std::remove_cvref_t<Self>>
-    static void* operator new(std::size_t n, Self& self, Args&&...) {
-      return SequencePool::allocate(sequencePoolOf(self), n);
-    }
-    static void* operator new(std::size_t) = delete;
-    static void operator delete(void* p, std::size_t n) noexcept { SequencePool::release(p, n); }
   };
 
   SequenceOf(SequenceOf&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
