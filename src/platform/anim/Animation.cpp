@@ -90,6 +90,9 @@ void Animation::awake() {
 }
 
 void Animation::onEnable() {
+  // Bound as the scene comes alive, not in the frame a clip first plays: binding
+  // looks its targets up by name and fills its tables.
+  if (!bound_) bindAll();
   system_ = &engine().animation();
   system_->add(*this);
 }

@@ -102,6 +102,9 @@ void Animator::evaluate(const Time& time) {
 }
 
 void Animator::onEnable() {
+  // Bound as the scene comes alive, not in the frame a state first plays: binding
+  // looks its targets up by name and fills its tables.
+  if (!bound_) bindAll();
   system_ = &engine().animation();
   system_->add(*this);
 }

@@ -12,6 +12,14 @@ struct Header {
 };
 }  // namespace
 
+SequencePool::SequencePool() {
+  constexpr std::size_t kPreparedClasses = 5;  // 128 B .. 2 KiB
+  constexpr std::size_t kPreparedPerClass = 8;
+  owned_.reserve(kPreparedClasses * kPreparedPerClass * 2);
+  for (std::size_t c = 0; c < kPreparedClasses; ++c)
+    for (std::size_t i = 0; i < kPreparedPerClass; ++i) addBlock(c);
+}
+
 SequencePool::~SequencePool() {
   for (void* p : owned_) ::operator delete(p);
 }
@@ -20,6 +28,14 @@ std::size_t SequencePool::classOf(std::size_t bytes) {
   for (std::size_t c = 0; c < kClasses; ++c)
     if (bytes <= classSize(c)) return c;
   return kClasses;
+}
+
+void SequencePool::addBlock(std::size_t c) {
+  auto* block = static_cast<FreeBlock*>(::operator new(classSize(c)));
+  owned_.push_back(block);
+  ++blocksAllocated_;
+  block->next = free_[c];
+  free_[c] = block;
 }
 
 void* SequencePool::allocate(SequencePool& pool, std::size_t n) {
@@ -33,9 +49,9 @@ void* SequencePool::allocate(SequencePool& pool, std::size_t n) {
       block = pool.free_[c];
       pool.free_[c] = pool.free_[c]->next;
     } else {
-      block = ::operator new(classSize(c));
-      pool.owned_.push_back(block);
-      ++pool.blocksAllocated_;
+      pool.addBlock(c);
+      block = pool.free_[c];
+      pool.free_[c] = pool.free_[c]->next;
     }
   } else {
     block = ::operator new(total);

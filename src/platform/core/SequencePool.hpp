@@ -11,7 +11,10 @@ namespace plat {
 // handed out again. Frames larger than the biggest class use the heap directly.
 class SequencePool {
  public:
-  SequencePool() = default;
+  // Starts with a few frames of every class up to 2 KiB set aside, enough for the
+  // sequences a race runs at once, so that steady play never reaches the heap; the
+  // pool still grows if ever asked for more.
+  SequencePool();
   ~SequencePool();
   SequencePool(const SequencePool&) = delete;
   SequencePool& operator=(const SequencePool&) = delete;
@@ -30,6 +33,7 @@ class SequencePool {
   static constexpr std::size_t kHeader = alignof(std::max_align_t);
   static std::size_t classOf(std::size_t bytes);
   static std::size_t classSize(std::size_t c) { return std::size_t{128} << c; }
+  void addBlock(std::size_t c);
 
   std::array<FreeBlock*, kClasses> free_{};
   std::vector<void*> owned_;

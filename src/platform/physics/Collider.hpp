@@ -26,6 +26,7 @@ class Collider : public Component {
   ColliderId id() const { return id_; }
 
  protected:
+  void awake() override;
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;

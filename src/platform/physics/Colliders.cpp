@@ -18,6 +18,11 @@ glm::vec3 lossyScale(const Transform& t) {
 
 PhysicsScene& Collider::scene() const { return engine().physics(); }
 
+// A collider that starts switched off is built (and left off) as its object wakes,
+// so that switching it on mid-race only puts it in the broadphase.
+void Collider::awake() {
+  if (!enabled()) scene().prepare(*this);
+}
 void Collider::onEnable() { scene().enable(*this); }
 void Collider::onDisable() { scene().disable(*this); }
 void Collider::onDestroy() { scene().remove(*this); }

@@ -90,6 +90,14 @@ void PhysicsScene::enable(Collider& c) {
   place(c, body, at);
 }
 
+void PhysicsScene::prepare(Collider& c) {
+  if (c.id_.valid()) return;
+  RigidBody* body = bodyAbove(c);
+  Placement at = placementOf(c, body);
+  at.desc.enabled = false;
+  place(c, body, at);
+}
+
 void PhysicsScene::disable(Collider& c) {
   if (c.id_.valid()) world_.setColliderEnabled(c.id_, false);
 }

@@ -32,6 +32,8 @@ class PhysicsScene {
   void enable(RigidBody& body);
   void disable(RigidBody& body);
   void enable(Collider& collider);
+  // Builds a collider that is off, ready to be switched on without building it then.
+  void prepare(Collider& collider);
   void disable(Collider& collider);
   void remove(Collider& collider);
 

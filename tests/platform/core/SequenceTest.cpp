@@ -145,11 +145,12 @@ TEST_F(SequenceTest, ARunKeepsItsNameAfterTheStringItCameFromIsGone) {
 }
 
 TEST_F(SequenceTest, FramesAreRecycledInSteadyPlay) {
+  const std::size_t prepared = engine.sequencePool().blocksAllocated();
   for (int i = 0; i < 50; ++i) {
     script->startSequence(script->Scaled(0.02, "x"));
     run(2, 0.02);
   }
-  EXPECT_LE(engine.sequencePool().blocksAllocated(), 2u);
+  EXPECT_LE(engine.sequencePool().blocksAllocated(), prepared + 2u);
 }
 
 }  // namespace
