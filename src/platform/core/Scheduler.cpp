@@ -12,7 +12,7 @@
 namespace plat {
 
 namespace detail {
-void suspendOn(Sequence::promise_type& p, SequenceWait::Kind kind, double seconds) {
+void suspendOn(SequencePromiseBase& p, SequenceWait::Kind kind, double seconds) {
   const Time& t = p.scheduler->time();
   p.wait = SequenceWait{};
   p.wait.kind = kind;
@@ -24,6 +24,10 @@ void suspendOn(Sequence::promise_type& p, SequenceWait::Kind kind, double second
   throw std::length_error("a timed sequence's name is longer than " + std::to_string(SequenceName::kCapacity) +
                           " bytes: " + std::string(name));
 }
+void startChild(SequencePromiseBase& parent, coro::coroutine_handle<> child, SequencePromiseBase& childPromise) {
+  parent.scheduler->startChild(parent, child, childPromise);
+}
+void stopChild(SequencePromiseBase& child) { child.scheduler->stopChild(child); }
 }  // namespace detail
 
 namespace {
@@ -34,8 +38,10 @@ bool sameName(const SequenceName& run, const SequenceName& asked) { return !aske
 Scheduler::Scheduler(const Time& time) : time_(&time) { entries_.reserve(256); }
 
 Scheduler::~Scheduler() {
+  // Everything is stopped first: destroying a parent's frame destroys its children's.
+  for (auto& e : entries_) e.stopped = true;
   for (auto& e : entries_)
-    if (e.handle) e.handle.destroy();
+    if (e.ownsFrame) e.handle.destroy();
 }
 
 bool Scheduler::start(Behaviour& owner, Sequence sequence, const SequenceName& name) {
@@ -47,16 +53,55 @@ bool Scheduler::start(Behaviour& owner, Sequence sequence, const SequenceName& n
     return false;
   }
   h.promise().scheduler = this;
-  entries_.push_back({h, &owner, name, false});
+  entries_.push_back({h, &h.promise(), &owner, name, false, true});
   runStep(entries_.size() - 1);
   if (depth_ == 0) sweep();
   return true;
 }
 
+void Scheduler::startChild(SequencePromiseBase& parent, coro::coroutine_handle<> child, SequencePromiseBase& childPromise) {
+  const std::size_t p = indexOf(&parent);
+  childPromise.scheduler = this;
+  childPromise.parent = &parent;
+  const Behaviour& owner = *childPromise.owner;
+  if (!owner.gameObject().activeInHierarchy() || owner.gameObject().destroyed()) {
+    childPromise.stopped = true;
+    return;
+  }
+  entries_.push_back({child, &childPromise, &owner, entries_[p].name, false, false});
+  runStep(entries_.size() - 1);
+}
+
+void Scheduler::stopChild(SequencePromiseBase& child) {
+  const std::size_t i = indexOf(&child);
+  if (i == entries_.size() || entries_[i].stopped) return;
+  markStopped(entries_[i]);
+  stopOrphans();
+}
+
 void Scheduler::stop(const Behaviour& owner, const SequenceName& name) {
   for (auto& e : entries_)
-    if (e.owner == &owner && sameName(e.name, name)) e.stopped = true;
+    if (!e.stopped && e.owner == &owner && sameName(e.name, name)) markStopped(e);
+  stopOrphans();
   if (depth_ == 0) sweep();
+}
+
+void Scheduler::markStopped(Entry& e) {
+  e.stopped = true;
+  e.promise->stopped = true;
+}
+
+// Children come after their parents, so one pass reaches grandchildren too. Only
+// runs not yet stopped are looked at: their frames, and their parents', are alive.
+void Scheduler::stopOrphans() {
+  for (auto& e : entries_)
+    if (!e.stopped && e.promise->parent != nullptr && e.promise->parent->stopped) markStopped(e);
+}
+
+std::size_t Scheduler::indexOf(const SequencePromiseBase* promise) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (!entries_[i].stopped && entries_[i].promise == promise) return i;
+  return entries_.size();
 }
 
 bool Scheduler::isRunning(const Behaviour& owner, const SequenceName& name) const {
@@ -81,17 +126,26 @@ bool Scheduler::ready(const SequenceWait& w) const {
       return time_->realtimeSinceStartup() >= w.until;
     case SequenceWait::Kind::While:
       return !w.condition(w.context);
+    case SequenceWait::Kind::Children:
+      return w.condition(w.context);
   }
   return true;
 }
 
 void Scheduler::runStep(std::size_t index) {
-  Sequence::Handle h = entries_[index].handle;
+  coro::coroutine_handle<> h = entries_[index].handle;
+  SequencePromiseBase* promise = entries_[index].promise;
   ++depth_;
   h.resume();
   --depth_;
+  if (!h.done()) return;
   // The vector may have grown during the step: index again.
-  if (h.done()) entries_[index].stopped = true;
+  markStopped(entries_[index]);
+  SequencePromiseBase* parent = promise->parent;
+  if (parent == nullptr || parent->wait.kind != SequenceWait::Kind::Children) return;
+  if (!parent->wait.condition(parent->wait.context)) return;
+  const std::size_t p = indexOf(parent);
+  if (p < entries_.size()) runStep(p);
 }
 
 void Scheduler::resumeWaiting() {
@@ -99,7 +153,7 @@ void Scheduler::resumeWaiting() {
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].stopped) continue;
-    if (!ready(entries_[i].handle.promise().wait)) continue;
+    if (!ready(entries_[i].promise->wait)) continue;
     runStep(i);
   }
   sweep();
@@ -108,7 +162,7 @@ void Scheduler::resumeWaiting() {
 void Scheduler::sweep() {
   auto keep = std::remove_if(entries_.begin(), entries_.end(), [](Entry& e) {
     if (!e.stopped) return false;
-    e.handle.destroy();
+    if (e.ownsFrame) e.handle.destroy();
     return true;
   });
   entries_.erase(keep, entries_.end());

@@ -12,6 +12,18 @@ class Time;
 
 // Runs the timed sequences of every behaviour. Several runs of one sequence may
 // overlap; each is its own entry.
+//
+// The rules, for started sequences and awaited children alike:
+//  - a run's first step happens at once, inside start() or inside the co_await that
+//    awaits it; after that it resumes only at resumeWaiting(), once per frame after
+//    the behaviours' updates, never in the frame it suspended in;
+//  - runs resume in the order they were started; a child is always after its parent;
+//  - a child that returns resumes its waiting parent at once, within the same step,
+//    so awaiting costs no frame; a child that is stopped (or whose object goes away)
+//    wakes its parent at the next resumption point instead;
+//  - stopping a run stops every child it awaits, and theirs; the awaiting parent
+//    owns each child's frame, so a child's entry never destroys it;
+//  - frames are destroyed only when no step is running.
 class Scheduler {
  public:
   explicit Scheduler(const Time& time);
@@ -26,6 +38,11 @@ class Scheduler {
   void stop(const Behaviour& owner, const SequenceName& name);
   bool isRunning(const Behaviour& owner, const SequenceName& name) const;
 
+  // An awaited child: runs its first step at once. It ends with its parent and with
+  // its own behaviour's object; on an inactive object it ends without running.
+  void startChild(SequencePromiseBase& parent, coro::coroutine_handle<> child, SequencePromiseBase& childPromise);
+  void stopChild(SequencePromiseBase& child);
+
   // The frame's resumption point: every waiting sequence whose wait is over resumes.
   void resumeWaiting();
 
@@ -34,13 +51,18 @@ class Scheduler {
 
  private:
   struct Entry {
-    Sequence::Handle handle;
+    coro::coroutine_handle<> handle;
+    SequencePromiseBase* promise;
     const Behaviour* owner;
     SequenceName name;
     bool stopped;
+    bool ownsFrame;  // false for children: the awaiting parent's frame holds theirs
   };
   bool ready(const SequenceWait& w) const;
   void runStep(std::size_t index);
+  void markStopped(Entry& e);
+  void stopOrphans();
+  std::size_t indexOf(const SequencePromiseBase* promise) const;
   void sweep();
 
   const Time* time_;

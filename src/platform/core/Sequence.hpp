@@ -17,12 +17,32 @@ SequencePool& sequencePoolOf(Behaviour& behaviour);
 
 // What a suspended sequence waits for.
 struct SequenceWait {
-  enum class Kind { None, ScaledTime, RealTime, NextFrame, While };
+  enum class Kind { None, ScaledTime, RealTime, NextFrame, While, Children };
   Kind kind = Kind::None;
   double until = 0.0;              // for the two time waits: the clock value to reach
   std::uint64_t suspendedFrame = 0;  // a sequence never resumes in the frame it waited in
-  bool (*condition)(const void*) = nullptr;
+  bool (*condition)(const void*) = nullptr;  // While: keep waiting while true; Children: done when true
   const void* context = nullptr;
+};
+
+// What the scheduler knows of every run, a started sequence or an awaited child.
+struct SequencePromiseBase {
+  Scheduler* scheduler = nullptr;
+  SequenceWait wait;
+  SequencePromiseBase* parent = nullptr;  // the run awaiting this one; null for a started sequence
+  const Behaviour* owner = nullptr;       // for an awaited child: the behaviour it is a member of
+  bool finished = false;                  // the body returned
+  bool stopped = false;                   // ended: finished, stopped, or its object went away
+
+  // Frames come from the owning behaviour's engine pool. Only member coroutines of
+  // behaviours can be sequences: the object parameter is how the pool is found.
+  template <typename Self, typename... Args>
+    requires std::is_base_of_v<Behaviour, std::remove_cvref_t<Self>>
+  static void* operator new(std::size_t n, Self& self, Args&&...) {
+    return SequencePool::allocate(sequencePoolOf(self), n);
+  }
+  static void* operator new(std::size_t) = delete;
+  static void operator delete(void* p, std::size_t n) noexcept { SequencePool::release(p, n); }
 };
 
 // A timed sequence: a member coroutine of a behaviour, started with
@@ -40,26 +60,14 @@ struct SequenceWait {
 // or when its behaviour's object is deactivated or destroyed.
 class Sequence {
  public:
-  struct promise_type {
-    Scheduler* scheduler = nullptr;
-    SequenceWait wait;
-
+  struct promise_type : SequencePromiseBase {
     Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
     coro::suspend_always final_suspend() noexcept { return {}; }
-    void return_void() noexcept {}
+    void return_void() noexcept { finished = true; }
     // The game raises no errors of its own; one escaping a sequence is a bug.
     void unhandled_exception() noexcept { std::terminate(); }
 
-    // Frames come from the owning behaviour's engine pool. Only member coroutines of
-    // behaviours can be sequences: the object parameter is how the pool is found.
-    template <typename Self, typename... Args>
-      requires std::is_base_of_v<Behaviour, std::remove_cvref_t<Self>>
-    static void* operator new(std::size_t n, Self& self, Args&&...) {
-      return SequencePool::allocate(sequencePoolOf(self), n);
-    }
-    static void* operator new(std::size_t) = delete;
-    static void operator delete(void* p, std::size_t n) noexcept { SequencePool::release(p, n); }
   };
   using Handle = coro::coroutine_handle<promise_type>;
 
@@ -86,13 +94,16 @@ class Sequence {
 
 // Awaitables of timed sequences.
 namespace detail {
-void suspendOn(Sequence::promise_type& p, SequenceWait::Kind kind, double seconds);
+void suspendOn(SequencePromiseBase& p, SequenceWait::Kind kind, double seconds);
 
 struct TimeWait {
   double seconds;
   SequenceWait::Kind kind;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Sequence::Handle h) const { suspendOn(h.promise(), kind, seconds); }
+  template <typename Promise>
+  void await_suspend(coro::coroutine_handle<Promise> h) const {
+    suspendOn(h.promise(), kind, seconds);
+  }
   void await_resume() const noexcept {}
 };
 
@@ -100,7 +111,8 @@ template <typename Predicate>
 struct WhileWait {
   Predicate predicate;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Sequence::Handle h) {
+  template <typename Promise>
+  void await_suspend(coro::coroutine_handle<Promise> h) {
     suspendOn(h.promise(), SequenceWait::Kind::While, 0.0);
     h.promise().wait.condition = [](const void* self) {
       return static_cast<const WhileWait*>(self)->predicate();
