@@ -29,14 +29,6 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr long kExplorationFrameLimit = 4L * 60L * 60L * 60L;
 constexpr const char* kExplorer = "explorer";
 
-bool hasDisplay() {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
-
 // The explorer's championship: exit 0 when it ended with every save loadable.
 int explore(const plat::EngineOptions& options, std::uint64_t seed) {
   const game::Exploration e = game::exploreChampionship(
@@ -175,7 +167,7 @@ int main(int argc, char** argv) {
   }
   if (profileName == kExplorer) return explore(options, seed.value_or(1));
   // SDL's offscreen driver draws with no display at all.
-  if (!screenshot.empty() && std::getenv("SDL_VIDEODRIVER") == nullptr && !hasDisplay())
+  if (!screenshot.empty() && std::getenv("SDL_VIDEODRIVER") == nullptr && !plat::DisplayProbe::anyDisplayNamed())
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
   if (!headless && screenshot.empty()) {

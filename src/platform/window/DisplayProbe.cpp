@@ -23,6 +23,8 @@ bool invisible(std::string_view driver) { return driver == "offscreen" || driver
 
 }  // namespace
 
+bool DisplayProbe::anyDisplayNamed() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"); }
+
 DisplayProbe DisplayProbe::run() {
   DisplayProbe probe;
   if (isSet("SDL_VIDEODRIVER")) {
@@ -30,7 +32,7 @@ DisplayProbe DisplayProbe::run() {
     return probe;
   }
   const std::string variables = described("DISPLAY") + ", " + described("WAYLAND_DISPLAY");
-  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+  if (!anyDisplayNamed()) {
     probe.tried = variables;
     return probe;
   }

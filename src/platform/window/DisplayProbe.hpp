@@ -14,6 +14,8 @@ struct DisplayProbe {
   std::string tried;
 
   static DisplayProbe run();
+  // Whether DISPLAY or WAYLAND_DISPLAY names a display at all (without asking it).
+  static bool anyDisplayNamed();
 };
 
 }  // namespace plat
