@@ -2,7 +2,6 @@
 // (pylons, rings, aeroplanes), the water sprite, two particle effects, a UI
 // batch of 60 quads and a text label; next to a frame that only clears and
 // swaps. Counters: draw calls, triangles and heap allocations per frame.
-#include "platform/render/AeroplaneMesh.hpp"
 #include "platform/render/CameraView.hpp"
 #include "platform/render/Font.hpp"
 #include "platform/render/Framebuffer.hpp"
@@ -15,6 +14,7 @@
 #include "platform/render/UiBatch.hpp"
 #include "platform/window/Window.hpp"
 #include "diagnostics/AllocationCounter.hpp"
+#include "presentation/AeroplaneMesh.hpp"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -93,7 +93,7 @@ struct Renderer {
                     need(Font::open(fonts::dejaVuSansBold, error), error),
                     GpuMesh(pylon),
                     GpuMesh(primitives::torus(12.0f, 1.0f, 48, 12)),
-                    GpuMesh(buildAeroplane().body),
+                    GpuMesh(presentation::buildAeroplane().body),
                     Texture::fromImage(waves, {TextureFilter::Mipmapped, TextureWrap::Repeat})};
   }
 };

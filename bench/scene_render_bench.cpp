@@ -27,6 +27,7 @@
 
 #include "autopilot/Autopilot.hpp"
 #include "game/Game.hpp"
+#include "game/GameMeshes.hpp"
 #include "frontend/NewChampionship.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
@@ -133,7 +134,7 @@ class GameRace {
 // A made-up course seen from the following camera, mid-race.
 class RaceScene {
  public:
-  RaceScene() : engine_(options(), plat::ComponentRegistry{}) {
+  RaceScene() : engine_(options(), plat::ComponentRegistry{}, game::makeMeshRegistry()) {
     app_ = openApp(engine_, kDesktop);
     build();
     for (int i = 0; i < 120; ++i) app_->advance(1.0 / 60.0);  // the effects fill up

@@ -1,6 +1,7 @@
 #include "game/Game.hpp"
 
 #include "game/GameComponents.hpp"
+#include "game/GameMeshes.hpp"
 #include "frontend/NewChampionship.hpp"
 #include "platform/app/Log.hpp"
 #include "platform/render/Framebuffer.hpp"
@@ -22,7 +23,7 @@ plat::EngineOptions withProduct(plat::EngineOptions options) {
 constexpr glm::vec4 kFirstFrameColour{0.345f, 0.604f, 0.843f, 1.0f};
 }  // namespace
 
-Game::Game(plat::EngineOptions options) : engine_(withProduct(std::move(options)), makeComponentRegistry()) {}
+Game::Game(plat::EngineOptions options) : engine_(withProduct(std::move(options)), makeComponentRegistry(), makeMeshRegistry()) {}
 
 bool Game::boot(const std::string& firstScene) { return engine_.scenes().loadNow(firstScene); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/ads/HouseAd.hpp"
 #include "platform/ads/HouseAdOverlay.hpp"
@@ -19,6 +20,7 @@
 #include "platform/engine/EngineOptions.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsScene.hpp"
+#include "platform/render/MeshRegistry.hpp"
 #include "platform/render/components/RenderRegistry.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/SceneManager.hpp"
@@ -47,10 +49,14 @@ void eachLive(const std::vector<Behaviour*>& behaviours, const Hook& hook) {
 
 // The services are made in the order they are declared in, and go in the reverse.
 Engine::Engine(EngineOptions options, ComponentRegistry registry)
+    : Engine(std::move(options), std::move(registry), MeshRegistry{}) {}
+
+Engine::Engine(EngineOptions options, ComponentRegistry registry, MeshRegistry meshes)
     : sequencePool_(std::make_unique<SequencePool>()),
       scheduler_(std::make_unique<Scheduler>(time_)),
       input_(std::make_unique<Input>()),
       registry_(std::make_unique<ComponentRegistry>(std::move(registry))),
+      meshes_(std::make_unique<MeshRegistry>(std::move(meshes))),
       application_(std::make_unique<Application>(options.dataFolder, options.product)),
       random_(options.seed ? std::make_unique<Random>(*options.seed) : std::make_unique<Random>()),
       assets_(std::make_unique<AssetCache>(assetsFolderFor(options))),

@@ -21,6 +21,7 @@ class ComponentRegistry;
 class HouseAd;
 class HouseAdOverlay;
 class Input;
+class MeshRegistry;
 class PhysicsScene;
 class Random;
 class RenderRegistry;
@@ -37,7 +38,9 @@ class Engine {
  public:
   static constexpr int kMaxFixedStepsPerFrame = 5;
 
+  // Without a mesh registry of the game's, scenes can name the engine's shapes only.
   Engine(EngineOptions options, ComponentRegistry registry);
+  Engine(EngineOptions options, ComponentRegistry registry, MeshRegistry meshes);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -79,6 +82,8 @@ class Engine {
   SequencePool& sequencePool() { return *sequencePool_; }
   SceneManager& scenes() { return *scenes_; }
   const ComponentRegistry& registry() const { return *registry_; }
+  // The meshes a renderer can draw by name.
+  const MeshRegistry& meshes() const { return *meshes_; }
   AssetCache& assets() { return *assets_; }
   Application& application() { return *application_; }
   Random& random() { return *random_; }
@@ -110,6 +115,7 @@ class Engine {
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<ComponentRegistry> registry_;
+  std::unique_ptr<MeshRegistry> meshes_;
   std::unique_ptr<Application> application_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<AssetCache> assets_;

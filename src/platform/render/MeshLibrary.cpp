@@ -5,25 +5,12 @@
 #include <optional>
 #include <string_view>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/app/Log.hpp"
-#include "platform/render/AeroplaneMesh.hpp"
 #include "platform/render/MeshText.hpp"
-#include "platform/render/Primitives.hpp"
 
 namespace plat {
 
 namespace {
-
-constexpr int kRoundSegments = 32;
-
-gfx::MeshData wholeAeroplane() {
-  gfx::AeroplaneMesh parts = gfx::buildAeroplane();
-  gfx::MeshData mesh = std::move(parts.body);
-  mesh.append(parts.propeller, glm::translate(glm::mat4(1.0f), parts.propellerHub));
-  return mesh;
-}
 
 bool isMeshFile(const std::string& name) {
   constexpr std::string_view suffix = ".mesh";
@@ -62,53 +49,36 @@ std::optional<gfx::MeshData> readMeshFile(const std::filesystem::path& root, con
   return mesh;
 }
 
-std::optional<gfx::MeshData> buildShape(const std::string& name) {
-  namespace p = gfx::primitives;
-  if (name == "box") return p::box(glm::vec3(1.0f));
-  if (name == "plane") return p::grid(glm::vec2(1.0f), glm::ivec2(1));
-  if (name == "cylinder") return p::cylinder(0.5f, 1.0f, kRoundSegments);
-  if (name == "cone") return p::cone(0.5f, 1.0f, kRoundSegments);
-  if (name == "sphere") return p::sphere(0.5f, kRoundSegments, kRoundSegments / 2);
-  if (name == "torus") return p::torus(1.0f, 0.08f, 48, 12);
-  if (name == "pylon") return p::pylon({1.0f, 0.5f, 0.375f, 5}, 24);
-  if (name == "aeroplane") return wholeAeroplane();
-  return std::nullopt;
-}
-
 }  // namespace
 
-const gfx::GpuMesh* MeshLibrary::builtIn(const std::string& name) {
-  const auto it = meshes_.find(name);
-  if (it != meshes_.end()) return it->second.get();
-  std::unique_ptr<gfx::GpuMesh> made;
-  if (isMeshFile(name)) {
-    if (auto modelled = readMeshFile(root_, name)) made = std::make_unique<gfx::GpuMesh>(*modelled);
-  } else if (auto shape = buildShape(name)) {
-    made = std::make_unique<gfx::GpuMesh>(*shape);
+const gfx::GpuMesh* MeshLibrary::made(const std::string& name, const MeshRegistry::Entry* entry) {
+  std::unique_ptr<gfx::GpuMesh> mesh;
+  if (entry != nullptr) {
+    mesh = std::make_unique<gfx::GpuMesh>(entry->build());
+  } else if (isMeshFile(name)) {
+    if (auto modelled = readMeshFile(root_, name)) mesh = std::make_unique<gfx::GpuMesh>(*modelled);
   } else {
     log::error("MeshRenderer: no mesh named '" + name + "'");
   }
-  return meshes_.emplace(name, std::move(made)).first->second.get();
+  return meshes_.emplace(name, std::move(mesh)).first->second.get();
 }
 
-MeshLibrary::Found MeshLibrary::pylon(const glm::vec3& meshScale) {
-  // Width and height decide the shape; depth is whatever is left to scale.
-  const float width = std::abs(meshScale.x);
-  const float height = std::abs(meshScale.y);
-  if (width < 1e-4f || height < 1e-4f) return {builtIn("pylon"), meshScale};
-  const std::pair<float, float> key{width, height};
-  auto it = pylons_.find(key);
-  if (it == pylons_.end()) {
-    const float radius = width * 0.5f;
-    it = pylons_.emplace(key, gfx::GpuMesh(gfx::primitives::pylon({height, radius, std::min(radius * 0.75f, height * 0.5f), 5}, 24))).first;
-  }
-  const glm::vec3 sign(meshScale.x < 0.0f ? -1.0f : 1.0f, meshScale.y < 0.0f ? -1.0f : 1.0f, 1.0f);
-  return {&it->second, sign * glm::vec3(1.0f, 1.0f, meshScale.z / width)};
+MeshLibrary::Found MeshLibrary::sized(const std::string& name, const MeshRegistry::Sized& family,
+                                      const glm::vec3& meshScale) {
+  auto kind = sized_.find(name);
+  if (kind == sized_.end()) kind = sized_.emplace(name, std::map<Size, gfx::GpuMesh>{}).first;
+  const glm::vec3 size = family.builtSize(meshScale);
+  const Size key{size.x, size.y, size.z};
+  auto it = kind->second.find(key);
+  if (it == kind->second.end()) it = kind->second.emplace(key, gfx::GpuMesh(family.build(size))).first;
+  return {&it->second, meshScale / size};
 }
 
 MeshLibrary::Found MeshLibrary::find(const std::string& name, const glm::vec3& meshScale) {
-  if (name == "pylon") return pylon(meshScale);
-  return {builtIn(name), meshScale};
+  if (const auto it = meshes_.find(name); it != meshes_.end()) return {it->second.get(), meshScale};
+  const MeshRegistry::Entry* entry = isMeshFile(name) ? nullptr : registry_.find(name);
+  if (entry != nullptr && !entry->build) return sized(name, entry->sized, meshScale);
+  return {made(name, entry), meshScale};
 }
 
 }  // namespace plat

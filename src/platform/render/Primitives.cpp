@@ -65,25 +65,6 @@ void addCap(MeshData& mesh, float radius, float y, float normalY, int segments) 
   }
 }
 
-// A surface of revolution about y through profile points (radius, height)
-// listed bottom to top; normals follow the profile, so corners are smoothed.
-MeshData lathe(const std::vector<glm::vec2>& profile, int segments) {
-  MeshData mesh;
-  const int last = static_cast<int>(profile.size()) - 1;
-  addSurface(mesh, segments, last, [&](glm::vec2 uv) {
-    const int i = static_cast<int>(std::lround(uv.y * static_cast<float>(last)));
-    const glm::vec2 along = profile[static_cast<std::size_t>(std::min(i + 1, last))] -
-                            profile[static_cast<std::size_t>(std::max(i - 1, 0))];
-    const glm::vec2 outwards = glm::normalize(glm::vec2(along.y, -along.x));
-    const float angle = twoPi * uv.x;
-    const float x = std::cos(angle), z = std::sin(angle);
-    const glm::vec2 point = profile[static_cast<std::size_t>(i)];
-    return Vertex{{x * point.x, point.y, z * point.x}, glm::normalize(glm::vec3(x * outwards.x, outwards.y, z * outwards.x)),
-                  {}, glm::vec4(1.0f)};
-  });
-  return mesh;
-}
-
 }  // namespace
 
 MeshData box(const glm::vec3& size) {
@@ -153,28 +134,24 @@ MeshData torus(float ringRadius, float tubeRadius, int ringSegments, int tubeSeg
   return mesh;
 }
 
-MeshData pylon(const PylonShape& shape, int segments) {
+MeshData lathe(const std::vector<glm::vec2>& profile, int segments) {
+  MeshData mesh;
+  if (profile.size() < 2) return mesh;
   segments = std::max(segments, 3);
-  const int bands = std::max(shape.bands, 1);
-  constexpr int pointsPerBand = 6;
-  constexpr int domePoints = 8;
-  const float bottom = -shape.height * 0.5f;
-  const float columnHeight = std::max(shape.height - shape.topRadius, 0.0f);
-  std::vector<glm::vec2> profile;
-  // Each band swells a little between its seams, as inflated fabric does.
-  for (int i = 0; i <= bands * pointsPerBand; ++i) {
-    const float v = static_cast<float>(i) / static_cast<float>(bands * pointsPerBand);
-    const float taper = shape.baseRadius + (shape.topRadius - shape.baseRadius) * v;
-    const float swell = std::sin(glm::pi<float>() * static_cast<float>(i % pointsPerBand) / pointsPerBand);
-    profile.push_back({taper * (1.0f + 0.06f * swell), bottom + columnHeight * v});
-  }
-  for (int i = 1; i <= domePoints; ++i) {
-    const float angle = glm::half_pi<float>() * static_cast<float>(i) / static_cast<float>(domePoints);
-    profile.push_back({shape.topRadius * std::cos(angle), bottom + columnHeight + shape.topRadius * std::sin(angle)});
-  }
-  profile.back().x = 0.0f;
-  MeshData mesh = lathe(profile, segments);
-  addCap(mesh, shape.baseRadius, bottom, -1.0f, segments);
+  const int last = static_cast<int>(profile.size()) - 1;
+  addSurface(mesh, segments, last, [&](glm::vec2 uv) {
+    const int i = static_cast<int>(std::lround(uv.y * static_cast<float>(last)));
+    const glm::vec2 along = profile[static_cast<std::size_t>(std::min(i + 1, last))] -
+                            profile[static_cast<std::size_t>(std::max(i - 1, 0))];
+    const glm::vec2 outwards = glm::normalize(glm::vec2(along.y, -along.x));
+    const float angle = twoPi * uv.x;
+    const float x = std::cos(angle), z = std::sin(angle);
+    const glm::vec2 point = profile[static_cast<std::size_t>(i)];
+    return Vertex{{x * point.x, point.y, z * point.x}, glm::normalize(glm::vec3(x * outwards.x, outwards.y, z * outwards.x)),
+                  {}, glm::vec4(1.0f)};
+  });
+  addCap(mesh, profile.front().x, profile.front().y, -1.0f, segments);
+  addCap(mesh, profile.back().x, profile.back().y, 1.0f, segments);
   return mesh;
 }
 

@@ -5,6 +5,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <vector>
+
 namespace plat::gfx::primitives {
 
 // Shapes centred on the origin, with smooth normals where the surface is
@@ -26,16 +28,11 @@ MeshData sphere(float radius, int segments, int rings);
 // through along its z. u runs round the ring, v round the tube.
 MeshData torus(float ringRadius, float tubeRadius, int ringSegments, int tubeSegments);
 
-// An inflatable racing pylon: a tapering column of inflated bands standing on
-// the y axis from -height / 2, closed by a flat base and, at the top, a half
-// sphere of topRadius (so the column itself ends topRadius below +height / 2).
-struct PylonShape {
-  float height = 20.0f;
-  float baseRadius = 2.0f;
-  float topRadius = 1.5f;
-  int bands = 5;
-};
-MeshData pylon(const PylonShape& shape, int segments);
+// A surface of revolution about the y axis through profile points (radius, height)
+// listed bottom to top; normals follow the profile, so corners are smoothed. An end of
+// the profile off the axis is closed by a flat disc. u runs round the axis, v up the
+// profile's points.
+MeshData lathe(const std::vector<glm::vec2>& profile, int segments);
 
 // A flat grid in the xz plane facing +y: size.x by size.y, cells.x by cells.y
 // cells, the texture repeated uvRepeat times across it (water, scenery floors).

@@ -96,7 +96,7 @@ SceneRenderer::SceneRenderer(Engine& engine, Passes passes, InterfaceDrawer inte
       passes_(std::move(passes)),
       interface_(std::move(interface)),
       resolution_(resolution),
-      meshes_(engine.assets().root()),
+      meshes_(engine.meshes(), engine.assets().root()),
       textures_(engine.assets().root()) {
   opaque_.reserve(64);
   deferred_.reserve(64);

@@ -1,10 +1,15 @@
 #include "support/gl/GlTest.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/app/Log.hpp"
 #include "platform/render/MeshLibrary.hpp"
+#include "platform/render/MeshRegistry.hpp"
+#include "platform/render/Primitives.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -13,15 +18,15 @@ using MeshLibraryTest = gltest::GlTest;
 
 glm::vec3 extent(const plat::gfx::GpuMesh& mesh) { return mesh.bounds().high - mesh.bounds().low; }
 
-TEST_F(MeshLibraryTest, BuiltInShapesHaveUnitSizeAndAreBuiltOnce) {
-  plat::MeshLibrary library;
+TEST_F(MeshLibraryTest, TheEnginesShapesHaveUnitSizeAndAreBuiltOnce) {
+  const plat::MeshRegistry registry;
+  plat::MeshLibrary library(registry, {});
   struct Shape {
     const char* name;
     glm::vec3 size;
   };
-  const Shape shapes[] = {{"box", {1, 1, 1}},      {"plane", {1, 0, 1}},  {"cylinder", {1, 1, 1}},
-                          {"cone", {1, 1, 1}},     {"sphere", {1, 1, 1}}, {"pylon", {1.03f, 1, 1.03f}},  // its bands swell
-                          {"torus", {2.16f, 2.16f, 0.16f}}};
+  const Shape shapes[] = {{"box", {1, 1, 1}},  {"plane", {1, 0, 1}},  {"cylinder", {1, 1, 1}},
+                          {"cone", {1, 1, 1}}, {"sphere", {1, 1, 1}}, {"torus", {2.16f, 2.16f, 0.16f}}};
   for (const Shape& s : shapes) {
     const auto found = library.find(s.name, glm::vec3(1.0f));
     ASSERT_NE(found.mesh, nullptr) << s.name;
@@ -29,34 +34,53 @@ TEST_F(MeshLibraryTest, BuiltInShapesHaveUnitSizeAndAreBuiltOnce) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(e[i], s.size[i], 0.02f) << s.name << " axis " << i;
     const glm::vec3 centre = (found.mesh->bounds().low + found.mesh->bounds().high) * 0.5f;
     EXPECT_LT(glm::length(centre), 0.02f) << s.name << " is centred";
-    if (std::string(s.name) != "pylon") {
-      EXPECT_EQ(library.find(s.name, glm::vec3(3.0f)).mesh, found.mesh) << s.name;
-    }
+    EXPECT_EQ(library.find(s.name, glm::vec3(3.0f)).mesh, found.mesh) << s.name;
   }
-  const auto plane = library.find("aeroplane", glm::vec3(1.0f));
-  ASSERT_NE(plane.mesh, nullptr);
-  const glm::vec3 e = extent(*plane.mesh);
-  EXPECT_GT(e.z, 4.0f) << "the model's own size, nose to tail";
-  EXPECT_GT(e.x, e.z) << "wider across the wings than long";
 }
 
-TEST_F(MeshLibraryTest, PylonsAreBuiltAtTheirDrawnSizeSoThatTheirTopStaysRound) {
-  plat::MeshLibrary library;
-  const auto tall = library.find("pylon", {18, 110, 18});
+TEST_F(MeshLibraryTest, RegisteredModelsAreBuiltOnFirstDrawOnceAndSizedOnesOncePerBuiltSize) {
+  plat::MeshRegistry registry;
+  int wedges = 0;
+  registry.add("wedge", [&wedges] {
+    ++wedges;
+    return plat::gfx::primitives::cone(1.0f, 4.0f, 8);
+  });
+  // A post keeps its width round whatever its height; its depth is scaled.
+  std::vector<glm::vec3> posts;
+  registry.addSized("post", {[](const glm::vec3& s) { return glm::vec3(std::abs(s.x), std::abs(s.y), std::abs(s.x)); },
+                             [&posts](const glm::vec3& size) {
+                               posts.push_back(size);
+                               return plat::gfx::primitives::cylinder(size.x * 0.5f, size.y, 12);
+                             }});
+  EXPECT_THROW(registry.add("box", [] { return plat::gfx::MeshData{}; }), std::logic_error) << "the engine's shape";
+  EXPECT_THROW(registry.add("post", [] { return plat::gfx::MeshData{}; }), std::logic_error);
+  plat::MeshLibrary library(registry, {});
+  EXPECT_EQ(wedges, 0) << "nothing is built before it is drawn";
+
+  const auto wedge = library.find("wedge", glm::vec3(2.0f));
+  ASSERT_NE(wedge.mesh, nullptr);
+  EXPECT_NEAR(extent(*wedge.mesh).y, 4.0f, 1e-4f) << "kept at its own size";
+  EXPECT_EQ(wedge.scale, glm::vec3(2.0f));
+  EXPECT_EQ(library.find("wedge", glm::vec3(1.0f)).mesh, wedge.mesh);
+  EXPECT_EQ(wedges, 1);
+
+  const auto tall = library.find("post", {18, 110, 18});
   ASSERT_NE(tall.mesh, nullptr);
   EXPECT_EQ(tall.scale, glm::vec3(1.0f)) << "no stretching left to do";
-  const glm::vec3 e = extent(*tall.mesh);
-  EXPECT_NEAR(e.y, 110.0f, 0.1f);
-  EXPECT_NEAR(e.x, 18.0f, 18.0f * 0.07f) << "the bands swell a little";
-  EXPECT_EQ(library.find("pylon", {18, 110, 18}).mesh, tall.mesh) << "one mesh per size";
-  const auto deep = library.find("pylon", {18, 110, 36});
-  EXPECT_EQ(deep.mesh, tall.mesh);
-  EXPECT_FLOAT_EQ(deep.scale.z, 2.0f) << "depth is scaled";
-  EXPECT_NE(library.find("pylon", {10, 50, 10}).mesh, tall.mesh);
+  EXPECT_NEAR(extent(*tall.mesh).y, 110.0f, 1e-3f);
+  const auto deep = library.find("post", {18, 110, 36});
+  EXPECT_EQ(deep.mesh, tall.mesh) << "one mesh per built size";
+  EXPECT_EQ(deep.scale, glm::vec3(1, 1, 2)) << "depth is scaled";
+  const auto mirrored = library.find("post", {-18, 110, 18});
+  EXPECT_EQ(mirrored.mesh, tall.mesh);
+  EXPECT_EQ(mirrored.scale, glm::vec3(-1, 1, 1));
+  EXPECT_NE(library.find("post", {10, 50, 10}).mesh, tall.mesh);
+  EXPECT_EQ(posts, (std::vector<glm::vec3>{{18, 110, 18}, {10, 50, 10}}));
 }
 
 TEST_F(MeshLibraryTest, UnknownNamesDrawNothingAndAreReportedOnce) {
-  plat::MeshLibrary library;
+  const plat::MeshRegistry registry;
+  plat::MeshLibrary library(registry, {});
   plat::log::Capture capture;
   EXPECT_EQ(library.find("teapot", glm::vec3(1.0f)).mesh, nullptr);
   EXPECT_EQ(library.find("teapot", glm::vec3(1.0f)).mesh, nullptr);
@@ -71,7 +95,8 @@ TEST_F(MeshLibraryTest, MeshFilesDrawAtTheirModelledSizeAndBrokenOrStrayOnesDraw
                "mesh 1\nvertices 3\n0 0 0 0 0 -1 0 0 255 255 255 255\n4 0 0 0 0 -1 1 0 255 255 255 255\n"
                "0 2 0 0 0 -1 0 1 255 255 255 255\ntriangles 1\n0 2 1\n");
   folder.write("meshes/cut.mesh", "mesh 1\nvertices 3\n0 0 0 0 0 -1 0 0 255 255 255 255\n");
-  plat::MeshLibrary library(folder.path());
+  const plat::MeshRegistry registry;
+  plat::MeshLibrary library(registry, folder.path());
   const auto wedge = library.find("meshes/wedge.mesh", glm::vec3(2.0f));
   ASSERT_NE(wedge.mesh, nullptr);
   EXPECT_EQ(extent(*wedge.mesh), glm::vec3(4.0f, 2.0f, 0.0f));

@@ -1,65 +1,22 @@
-#include "platform/render/AeroplaneMesh.hpp"
 #include "platform/render/Primitives.hpp"
 
 #include <gtest/gtest.h>
+
+#include "support/MeshChecks.hpp"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
-#include <tuple>
+#include <vector>
 
 namespace {
 
 using namespace plat::gfx;
-
-glm::vec3 corner(const MeshData& mesh, std::size_t i) { return mesh.vertices[mesh.indices[i]].position; }
-
-// Every triangle faces away from centreOf(its centroid); every vertex normal is
-// a unit vector pointing the same way.
-void expectFacingOutwards(const MeshData& mesh, const std::function<glm::vec3(glm::vec3)>& centreOf) {
-  ASSERT_EQ(mesh.indices.size() % 3, 0u);
-  ASSERT_GT(mesh.indices.size(), 0u);
-  for (std::uint32_t index : mesh.indices) ASSERT_LT(index, mesh.vertices.size());
-  int inwards = 0;
-  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-    const glm::vec3 a = corner(mesh, i), b = corner(mesh, i + 1), c = corner(mesh, i + 2);
-    const glm::vec3 centroid = (a + b + c) / 3.0f;
-    if (glm::dot(glm::cross(b - a, c - a), centroid - centreOf(centroid)) <= 0.0f) ++inwards;
-  }
-  EXPECT_EQ(inwards, 0) << "triangles wound inwards";
-  int badNormals = 0;
-  for (const Vertex& v : mesh.vertices) {
-    if (std::abs(glm::length(v.normal) - 1.0f) > 1e-4f || glm::dot(v.normal, v.position - centreOf(v.position)) <= 0.0f) {
-      ++badNormals;
-    }
-  }
-  EXPECT_EQ(badNormals, 0) << "normals not unit length or not outwards";
-}
-
-// Closed and consistently wound: every edge, matched by position, is used once
-// in each direction.
-void expectWatertight(const MeshData& mesh) {
-  using Key = std::tuple<long, long, long>;
-  const auto key = [](glm::vec3 p) {
-    return Key{std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)};
-  };
-  std::map<std::pair<Key, Key>, int> edges;
-  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-    for (int e = 0; e < 3; ++e) {
-      edges[{key(corner(mesh, i + e)), key(corner(mesh, i + (e + 1) % 3))}]++;
-    }
-  }
-  int open = 0;
-  for (const auto& [edge, count] : edges) {
-    const auto reverse = edges.find({edge.second, edge.first});
-    if (count != 1 || reverse == edges.end() || reverse->second != 1) ++open;
-  }
-  EXPECT_EQ(open, 0) << "edges without exactly one opposite partner";
-}
+using testsupport::corner;
+using testsupport::expectFacingOutwards;
+using testsupport::expectWatertight;
 
 void expectBounds(const MeshData& mesh, const glm::vec3& half) {
   const auto box = mesh.bounds();
@@ -102,19 +59,19 @@ TEST(Primitives, TorusIsARingInTheXyPlaneFacingOutOfItsTube) {
   expectBounds(ring, {3.5f, 3.5f, 0.5f});
 }
 
-TEST(Primitives, PylonIsAClosedColumnWithARoundTop) {
-  const primitives::PylonShape shape{20.0f, 2.0f, 1.5f, 5};
-  const MeshData pylon = primitives::pylon(shape, 16);
-  // Outwards from the axis along the column, from the dome's centre at the top, downwards at the base.
-  const float domeCentre = shape.height * 0.5f - shape.topRadius;
-  const auto axis = [&](glm::vec3 p) { return glm::vec3(0.0f, std::clamp(p.y, -shape.height * 0.5f + 0.01f, domeCentre), 0.0f); };
-  expectFacingOutwards(pylon, axis);
-  expectWatertight(pylon);
-  const MeshData::Bounds box = pylon.bounds();
-  EXPECT_NEAR(box.low.y, -10.0f, 1e-4f);
-  EXPECT_NEAR(box.high.y, 10.0f, 1e-4f);
-  EXPECT_GT(box.high.x, shape.baseRadius) << "the bands swell past the base radius";
-  EXPECT_LT(box.high.x, shape.baseRadius * 1.1f);
+TEST(Primitives, LatheClosesTheEndsOfItsProfileThatAreOffTheAxis) {
+  // A vase: a flat foot, a belly, a neck left open at the top would leak, so it is closed too.
+  const std::vector<glm::vec2> vase{{1.0f, -2.0f}, {1.5f, -1.0f}, {1.2f, 1.0f}, {0.6f, 2.0f}};
+  const MeshData closed = primitives::lathe(vase, 16);
+  expectWatertight(closed);
+  const auto axis = [](glm::vec3 p) { return glm::vec3(0.0f, std::clamp(p.y, -1.9f, 1.9f), 0.0f); };
+  expectFacingOutwards(closed, axis);
+  EXPECT_NEAR(closed.bounds().low.y, -2.0f, 1e-5f);
+  EXPECT_NEAR(closed.bounds().high.x, 1.5f, 1e-5f);
+  // A profile that starts and ends on the axis needs no disc: a spindle.
+  const MeshData spindle = primitives::lathe({{0.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}}, 12);
+  expectWatertight(spindle);
+  EXPECT_EQ(spindle.vertices.size(), 13u * 3u);
 }
 
 TEST(Primitives, GridIsFlatFacesUpAndRepeatsItsTexture) {
@@ -143,28 +100,6 @@ TEST(Primitives, AppendingMovesAndMirroringKeepsTrianglesOutwards) {
   mirrored.append(primitives::sphere(1.0f, 12, 6), glm::scale(glm::mat4(1.0f), {-1.0f, 2.0f, 1.0f}));
   expectFacingOutwards(mirrored, origin);
   expectWatertight(mirrored);
-}
-
-TEST(Primitives, AeroplaneNosePointsAlongZWithItsTailUpBehind) {
-  const AeroplaneMesh plane = buildAeroplane();
-  const MeshData::Bounds body = plane.body.bounds();
-  EXPECT_GT(body.high.x - body.low.x, body.high.z - body.low.z) << "wider across the wings than long";
-  // The frontmost point is the spinner's tip on the centre line; the highest is the fin, at the back.
-  const Vertex* front = &plane.body.vertices.front();
-  const Vertex* top = front;
-  for (const Vertex& v : plane.body.vertices) {
-    if (v.position.z > front->position.z) front = &v;
-    if (v.position.y > top->position.y) top = &v;
-    EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-  }
-  EXPECT_NEAR(front->position.x, 0.0f, 1e-4f);
-  EXPECT_NEAR(front->position.y, 0.0f, 1e-4f);
-  EXPECT_LT(top->position.z, body.low.z * 0.5f);
-  // The propeller turns about its own centre, just ahead of the spinner.
-  const MeshData::Bounds prop = plane.propeller.bounds();
-  EXPECT_NEAR(prop.low.x + prop.high.x, 0.0f, 1e-4f);
-  EXPECT_NEAR(prop.low.y + prop.high.y, 0.0f, 1e-4f);
-  EXPECT_NEAR(plane.propellerHub.z, body.high.z, 0.1f);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class AssetCache;
 // every renderer that names it; a renderer that changes its own look gets a copy.
 //
 // File (assets/materials/NAME.json):
-//   {"color": [r,g,b,a], "mainTexture": "textures/pylon_red.png", "offset": [u,v],
+//   {"color": [r,g,b,a], "mainTexture": "textures/stripes.png", "offset": [u,v],
 //    "scale": [u,v], "floats": {"_Brightness": 0.7}, "emission": 0.0,
 //    "transparent": false, "doubleSided": false}
 class Material {

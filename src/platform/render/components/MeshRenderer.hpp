@@ -10,15 +10,15 @@
 
 namespace plat {
 
-// Draws a mesh on its object. `mesh` names a built-in mesh ("box", "cylinder",
-// "cone", "sphere", "torus", "plane", "pylon", "aeroplane"; sizes in MeshLibrary) or a
-// modelled mesh file below the assets folder ("meshes/NAME.mesh").
+// Draws a mesh on its object. `mesh` names a mesh of the engine's MeshRegistry (its
+// shapes, "box", "cylinder", "cone", "sphere", "torus", "plane", and the game's models)
+// or a modelled mesh file below the assets folder ("meshes/NAME.mesh").
 // material() is this renderer's own copy of its shared material, made on first use,
 // so that changing it changes no other object.
 //
 // The built-in shapes have unit size; meshOffset, meshRotation (Euler degrees) and
 // meshScale place and size the drawn shape within the object without moving or
-// scaling the object's children (a gate's volumes hang below its pylon).
+// scaling the object's children (volumes can hang below a tall shape).
 class MeshRenderer : public Component {
  public:
   std::string mesh = "box";

@@ -1,13 +1,17 @@
-#include "platform/render/AeroplaneMesh.hpp"
+#include "presentation/AeroplaneMesh.hpp"
 
 #include "platform/render/Primitives.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-namespace plat::gfx {
+namespace presentation {
+
+using plat::gfx::MeshData;
+using plat::gfx::Vertex;
 
 namespace {
 
@@ -30,7 +34,7 @@ MeshData& lineAlong(MeshData& mesh, float height, const glm::vec4& colour) {
 }  // namespace
 
 AeroplaneMesh buildAeroplane(const AeroplaneColours& colours) {
-  using namespace primitives;
+  using namespace plat::gfx::primitives;
   AeroplaneMesh plane;
   MeshData& body = plane.body;
 
@@ -69,4 +73,11 @@ AeroplaneMesh buildAeroplane(const AeroplaneColours& colours) {
   return plane;
 }
 
-}  // namespace plat::gfx
+MeshData wholeAeroplane() {
+  AeroplaneMesh parts = buildAeroplane();
+  MeshData mesh = std::move(parts.body);
+  mesh.append(parts.propeller, glm::translate(glm::mat4(1.0f), parts.propellerHub));
+  return mesh;
+}
+
+}  // namespace presentation

@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-namespace plat::gfx {
+namespace presentation {
 
 // A racing livery that reads from the side against sky and sea alike: a red body
 // with a white line along it, white wings with red tips.
@@ -27,11 +27,14 @@ struct AeroplaneColours {
 // mesh of its own, centred on its hub and turning about z, so that the scene can
 // spin it: place it at propellerHub in the body's frame.
 struct AeroplaneMesh {
-  MeshData body;
-  MeshData propeller;
+  plat::gfx::MeshData body;
+  plat::gfx::MeshData propeller;
   glm::vec3 propellerHub{0.0f};
 };
 
 AeroplaneMesh buildAeroplane(const AeroplaneColours& colours = {});
 
-}  // namespace plat::gfx
+// The whole aeroplane as the race draws it, its propeller in place.
+plat::gfx::MeshData wholeAeroplane();
+
+}  // namespace presentation
