@@ -12,7 +12,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
-#include "platform/render/MeshText.hpp"
+#include "platform/render/MeshFile.hpp"
 
 namespace presentation::testing {
 namespace {
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 const fs::path kAssets = AIRRACE_SOURCE_ASSETS;
 
-std::string textOf(const fs::path& file) {
+std::string bytesOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -43,7 +43,7 @@ void collectMeshFiles(const nlohmann::json& node, std::set<std::string>& out) {
 std::set<std::string> namedMeshFiles() {
   std::set<std::string> named;
   for (const fs::path& folder : {kAssets / "scenes", kAssets / "prefabs"})
-    for (const auto& entry : fs::directory_iterator(folder)) collectMeshFiles(nlohmann::json::parse(textOf(entry.path())), named);
+    for (const auto& entry : fs::directory_iterator(folder)) collectMeshFiles(nlohmann::json::parse(bytesOf(entry.path())), named);
   return named;
 }
 
@@ -67,7 +67,7 @@ TEST(SceneryMeshesTest, EveryNamedMeshReadsAndEveryMeshFileIsDrawn) {
   EXPECT_EQ(named, files);
   for (const std::string& mesh : named) {
     std::string error;
-    const auto read = plat::gfx::readMeshText(textOf(kAssets / mesh), error);
+    const auto read = plat::gfx::readMeshFile(bytesOf(kAssets / mesh), error);
     ASSERT_TRUE(read) << mesh << ": " << error;
     EXPECT_GT(read->triangleCount(), 0u) << mesh;
     EXPECT_GT(signedVolume(*read), 0.0) << mesh << " is inside out";

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
@@ -10,16 +11,16 @@
 #include "CourseTiming.hpp"
 #include "Materials.hpp"
 #include "Props.hpp"
-#include "platform/render/MeshText.hpp"
+#include "platform/render/MeshFile.hpp"
 #include "SceneWriter.hpp"
 #include "Tracks.hpp"
 
 namespace {
 
-bool writeFile(const std::filesystem::path& file, const std::string& text) {
+bool writeFile(const std::filesystem::path& file, const std::string& bytes) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);
-  out << text;
+  out << bytes;
   return static_cast<bool>(out);
 }
 
@@ -34,8 +35,14 @@ int main(int argc, char** argv) {
   const std::vector<tracks::TrackPlan> all = tracks::championshipTracks();
   bool ok = writeFile(root / "scenes" / "AirRace.json", tracks::jsonText(tracks::raceScene(all)));
   for (const tracks::MaterialFile& m : tracks::sceneryMaterials(all)) ok = writeFile(root / m.path, tracks::jsonText(m.content)) && ok;
-  for (const tracks::PropMesh& p : tracks::everyModelledMesh())
-    ok = writeFile(root / tracks::propPath(p.name), plat::gfx::writeMeshText(p.mesh)) && ok;
+  for (const tracks::PropMesh& p : tracks::everyModelledMesh()) {
+    try {
+      ok = writeFile(root / tracks::propPath(p.name), plat::gfx::writeMeshFile(p.mesh)) && ok;
+    } catch (const std::invalid_argument& e) {
+      std::fprintf(stderr, "%s: %s\n", p.name.c_str(), e.what());
+      return 1;
+    }
+  }
   if (!ok) {
     std::fprintf(stderr, "could not write into %s\n", root.c_str());
     return 1;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/app/Log.hpp"
-#include "platform/render/MeshText.hpp"
+#include "platform/render/MeshFile.hpp"
 
 namespace plat {
 
@@ -17,8 +17,8 @@ bool isMeshFile(const std::string& name) {
   return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Mesh files are small; one far larger than any prop is refused before it is read.
-constexpr std::uintmax_t kMaxMeshFileBytes = 16u << 20;
+// A file longer than any mesh file can be is refused before it is read.
+constexpr std::uintmax_t kMaxMeshFileBytes = gfx::kMeshFileMaxBytes;
 
 // A scene names a mesh file below the assets folder and nowhere else.
 bool staysBelowRoot(const std::filesystem::path& relative) {
@@ -28,7 +28,7 @@ bool staysBelowRoot(const std::filesystem::path& relative) {
   return true;
 }
 
-std::optional<gfx::MeshData> readMeshFile(const std::filesystem::path& root, const std::string& name) {
+std::optional<gfx::MeshData> loadMeshFile(const std::filesystem::path& root, const std::string& name) {
   const std::filesystem::path file = root / name;
   if (!staysBelowRoot(name)) {
     log::error("mesh " + name + ": not below the assets folder");
@@ -41,10 +41,10 @@ std::optional<gfx::MeshData> readMeshFile(const std::filesystem::path& root, con
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(size));
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
   std::string error;
-  auto mesh = in ? gfx::readMeshText(text, error) : std::nullopt;
+  auto mesh = in ? gfx::readMeshFile(bytes, error) : std::nullopt;
   if (!mesh) log::error("mesh " + file.string() + ": " + (in ? error : "cannot be read"));
   return mesh;
 }
@@ -56,7 +56,7 @@ const gfx::GpuMesh* MeshLibrary::made(const std::string& name, const MeshRegistr
   if (entry != nullptr) {
     mesh = std::make_unique<gfx::GpuMesh>(entry->build());
   } else if (isMeshFile(name)) {
-    if (auto modelled = readMeshFile(root_, name)) mesh = std::make_unique<gfx::GpuMesh>(*modelled);
+    if (auto modelled = loadMeshFile(root_, name)) mesh = std::make_unique<gfx::GpuMesh>(*modelled);
   } else {
     log::error("MeshRenderer: no mesh named '" + name + "'");
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/app/Log.hpp"
+#include "platform/render/MeshFile.hpp"
 #include "platform/render/MeshLibrary.hpp"
 #include "platform/render/MeshRegistry.hpp"
 #include "platform/render/Primitives.hpp"
@@ -91,10 +92,14 @@ TEST_F(MeshLibraryTest, UnknownNamesDrawNothingAndAreReportedOnce) {
 
 TEST_F(MeshLibraryTest, MeshFilesDrawAtTheirModelledSizeAndBrokenOrStrayOnesDrawNothingReportedOnce) {
   testsupport::TempFolder folder;
-  folder.write("meshes/wedge.mesh",
-               "mesh 1\nvertices 3\n0 0 0 0 0 -1 0 0 255 255 255 255\n4 0 0 0 0 -1 1 0 255 255 255 255\n"
-               "0 2 0 0 0 -1 0 1 255 255 255 255\ntriangles 1\n0 2 1\n");
-  folder.write("meshes/cut.mesh", "mesh 1\nvertices 3\n0 0 0 0 0 -1 0 0 255 255 255 255\n");
+  plat::gfx::MeshData wedge3;
+  wedge3.vertices = {{{0, 0, 0}, {0, 0, -1}, {0, 0}, glm::vec4(1.0f)},
+                     {{4, 0, 0}, {0, 0, -1}, {1, 0}, glm::vec4(1.0f)},
+                     {{0, 2, 0}, {0, 0, -1}, {0, 1}, glm::vec4(1.0f)}};
+  wedge3.indices = {0, 2, 1};
+  const std::string bytes = plat::gfx::writeMeshFile(wedge3);
+  folder.write("meshes/wedge.mesh", bytes);
+  folder.write("meshes/cut.mesh", bytes.substr(0, 40));
   const plat::MeshRegistry registry;
   plat::MeshLibrary library(registry, folder.path());
   const auto wedge = library.find("meshes/wedge.mesh", glm::vec3(2.0f));
