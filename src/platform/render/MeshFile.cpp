@@ -23,7 +23,7 @@ constexpr float kUnitsPerStep = 1000.0f;
 // written from a text form reads back the same floats.
 std::int16_t thousandths(float value) {
   const double steps = std::nearbyint(static_cast<double>(value) * kUnitsPerStep);
-  if (!(std::abs(steps) <= 32767.0))
+  if (!(steps >= -32768.0 && steps <= 32767.0))
     throw std::invalid_argument(fmt::format("mesh value {} is beyond what the mesh file holds", value));
   return static_cast<std::int16_t>(steps);
 }
@@ -82,6 +82,8 @@ class Writer {
   std::string out_;
 };
 
+// Reads only after the file's length was checked against its counts, so no read
+// passes the end.
 class Reader {
  public:
   Reader(std::string_view bytes, std::size_t at) : bytes_(bytes), at_(at) {}

@@ -37,7 +37,7 @@ constexpr std::size_t kMeshFileHeaderBytes = 32;
 constexpr std::size_t kMeshFileMaxBytes = kMeshFileHeaderBytes + 28 * kMeshFileMaxVertices + 6 * kMeshFileMaxTriangles;
 
 // Throws std::invalid_argument for a mesh the form cannot hold: more vertices or
-// triangles than the caps, a value beyond 32.767 either way, a triangle naming no vertex.
+// triangles than the caps, a value outside -32.768 to 32.767, a triangle naming no vertex.
 std::string writeMeshFile(const MeshData& mesh);
 std::optional<MeshData> readMeshFile(std::string_view bytes, std::string& error);
 

@@ -1,6 +1,5 @@
 #include "platform/render/MeshLibrary.hpp"
 
-#include <cmath>
 #include <fstream>
 #include <optional>
 #include <string_view>

@@ -126,9 +126,18 @@ TEST(MeshFileTest, DamagedFilesAreRefusedWithTheirByteOffset) {
   }
 }
 
-TEST(MeshFileTest, MeshesTheFormCannotHoldAreNotWritten) {
+TEST(MeshFileTest, MeshesTheFormCannotHoldAreNotWrittenAndAllItHoldsIs) {
+  // Every 16 bits of thousandths the reader takes, the writer writes.
+  MeshData edge = triangle();
+  edge.vertices[1].position = {-32.768f, 32.767f, 0.0f};
+  std::string error;
+  const auto read = readMeshFile(writeMeshFile(edge), error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->vertices[1].position, edge.vertices[1].position);
   MeshData far = triangle();
-  far.vertices[1].position.x = 33.0f;
+  far.vertices[1].position.x = -32.769f;
+  EXPECT_THROW(writeMeshFile(far), std::invalid_argument);
+  far.vertices[1].position.x = 32.768f;
   EXPECT_THROW(writeMeshFile(far), std::invalid_argument);
   MeshData stray = triangle();
   stray.indices[2] = 3;
