@@ -61,13 +61,17 @@ class Writer {
     u16(static_cast<std::uint16_t>(v & 0xffff));
     u16(static_cast<std::uint16_t>(v >> 16));
   }
+  // Each component of a table's values in turn: thousandths as differences, bytes as they are.
   template <std::size_t N, typename T>
   void planes(const Table<N, T>& table) {
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < N; ++i) {
+      std::vector<std::uint16_t> plane;
       for (const auto& value : table.values()) {
         if constexpr (sizeof(T) == 1) u8(value[i]);
-        else u16(static_cast<std::uint16_t>(value[i]));
+        else plane.push_back(static_cast<std::uint16_t>(value[i]));
       }
+      differences(plane);
+    }
   }
   void differences(const std::vector<std::uint16_t>& numbers) {
     std::uint16_t previous = 0;
@@ -97,10 +101,14 @@ class Reader {
     const std::uint32_t low = u16();
     return low | (static_cast<std::uint32_t>(u16()) << 16);
   }
-  // A plane of count thousandths into one component of each value.
+  // One component of every value: thousandths, each stored as the difference from the one before.
   template <typename Vec>
   void plane(std::vector<Vec>& values, int component) {
-    for (Vec& v : values) v[component] = static_cast<float>(static_cast<std::int16_t>(u16())) / kUnitsPerStep;
+    std::uint16_t steps = 0;
+    for (Vec& v : values) {
+      steps = static_cast<std::uint16_t>(steps + u16());
+      v[component] = static_cast<float>(static_cast<std::int16_t>(steps)) / kUnitsPerStep;
+    }
   }
 
  private:

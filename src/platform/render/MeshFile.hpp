@@ -15,12 +15,13 @@ namespace plat::gfx {
 // repeats few positions, normals, uvs and colours across many vertices (a faceted prop
 // gives each triangle its own three), so each kind of value is stored once in a table
 // and every vertex names its entry in each table. Every list is a plane of one number
-// after another, and lists of references are stored as the difference from the number
-// before (modulo 65536), so that the repeats compress well. Little-endian throughout:
+// after another, and every list of 16-bit numbers (thousandths and references alike) is
+// stored as the differences from the number before (modulo 65536; the first from 0), so
+// that neighbours and repeats compress well. Little-endian throughout:
 //
 //   offset 0   "MESH", u32 version (2), u32 vertices V, u32 triangles T,
 //              u32 positions P, u32 normals N, u32 uvs U, u32 colours C
-//   32         P x, then P y, then P z (i16); N x, y, z (i16); U u, then U v (i16);
+//   32         P x, then P y, then P z (i16 differences); N x, y, z; U u, then U v;
 //              C r, g, b, a (u8)
 //   then       V position numbers, V normal numbers, V uv numbers, V colour numbers
 //              (u16 differences); 3T vertex numbers of the triangles (u16 differences)
