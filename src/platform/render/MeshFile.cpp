@@ -19,8 +19,8 @@ constexpr char kMagic[4] = {'M', 'E', 'S', 'H'};
 constexpr std::uint32_t kVersion = 2;
 constexpr float kUnitsPerStep = 1000.0f;
 
-// Rounding half to even, as the text of a value's three decimals does, so that a mesh
-// written from a text form reads back the same floats.
+// Rounding half to even, as printing a value to three decimals does, so that a value
+// reads back exactly as the text of its three decimals would.
 std::int16_t thousandths(float value) {
   const double steps = std::nearbyint(static_cast<double>(value) * kUnitsPerStep);
   if (!(steps >= -32768.0 && steps <= 32767.0))
