@@ -28,6 +28,10 @@ std::unique_ptr<AppLoop> AppLoop::open(Engine& engine, const gfx::WindowSettings
   std::unique_ptr<AppLoop> app(new AppLoop(engine, std::move(window)));
   app->renderer_ = SceneRenderer::create(engine, settings.world, error);
   if (!app->renderer_) return nullptr;
+  if (settings.world.adaptive) {
+    const int hz = app->window_->refreshRate() > 0 ? app->window_->refreshRate() : 60;
+    app->scale_.emplace(1.0 / hz, kMostWorldSteps);
+  }
   return app;
 }
 
@@ -52,7 +56,7 @@ void AppLoop::advance(double seconds) { engine_.frame(seconds); }
 
 void AppLoop::draw() {
   fences_->waitForFreeSlot();
-  renderer_->render(window_->drawableSize());
+  renderer_->render(window_->drawableSize(), worldSteps());
 }
 
 void AppLoop::present() {
@@ -71,6 +75,7 @@ bool AppLoop::frame() {
   const std::uint64_t now = SDL_GetPerformanceCounter();
   const double elapsed = lastTick_ == 0 ? kFirstFrame
                                         : static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  if (scale_ && lastTick_ != 0) scale_->frameTook(elapsed);
   lastTick_ = now;
   advance(std::clamp(elapsed, 0.0, kLongestFrame));
   draw();
