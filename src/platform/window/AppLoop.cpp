@@ -75,7 +75,13 @@ bool AppLoop::frame() {
   const std::uint64_t now = SDL_GetPerformanceCounter();
   const double elapsed = lastTick_ == 0 ? kFirstFrame
                                         : static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
-  if (scale_ && lastTick_ != 0) scale_->frameTook(elapsed);
+  if (scale_ && lastTick_ != 0) {
+    const int before = scale_->steps();
+    scale_->frameTook(elapsed);
+    if (scale_->steps() != before)
+      log::info("frames " + std::string(scale_->steps() > before ? "late" : "on time again") + ": the world is drawn " +
+                std::to_string(scale_->steps()) + " steps coarser than its limits");
+  }
   lastTick_ = now;
   advance(std::clamp(elapsed, 0.0, kLongestFrame));
   draw();
