@@ -323,6 +323,17 @@ void drawFrames(benchmark::State& state, World& world) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
+// The eight tracks' race frames at this size, drawn so.
+void raceFrames(Worlds& worlds, const std::string& name, glm::ivec2 size, WorldDrawn drawn) {
+  const std::string at = "/" + std::to_string(size.x) + "x" + std::to_string(size.y);
+  for (int track = 1; track <= 8; ++track)
+    benchmark::RegisterBenchmark((name + "/track" + std::to_string(track) + at).c_str(),
+                                 [&worlds, track, size, drawn](benchmark::State& s) { drawFrames(s, worlds.gameRace(track, size, drawn)); })
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+}
+
 }  // namespace
 
 // Each size's clear and swap first, then its race frames on the eight tracks, so that
@@ -338,29 +349,13 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->MeasureProcessCPUTime()
         ->UseRealTime();
-    for (int track = 1; track <= 8; ++track)
-      benchmark::RegisterBenchmark(("BM_GameRaceFrame/track" + std::to_string(track) + at).c_str(),
-                                   [&worlds, track, size](benchmark::State& s) { drawFrames(s, worlds.gameRace(track, size)); })
-          ->Unit(benchmark::kMillisecond)
-          ->MeasureProcessCPUTime()
-          ->UseRealTime();
+    raceFrames(worlds, "BM_GameRaceFrame", size, WorldDrawn::AtLimits);
   }
   // The phone's frames again with the world at the drawable's full resolution: what the
-  // scaled world saves.
-  for (int track = 1; track <= 8; ++track)
-    benchmark::RegisterBenchmark(("BM_GameRaceFrameFullResolution/track" + std::to_string(track) + "/2340x1080").c_str(),
-                                 [&worlds, track](benchmark::State& s) { drawFrames(s, worlds.gameRace(track, kPhone, WorldDrawn::Full)); })
-        ->Unit(benchmark::kMillisecond)
-        ->MeasureProcessCPUTime()
-        ->UseRealTime();
-  // And at the coarsest step a late phone's loop takes (a third each way): what the
-  // adaptive world buys.
-  for (int track = 1; track <= 8; ++track)
-    benchmark::RegisterBenchmark(("BM_GameRaceFrameCoarsestWorld/track" + std::to_string(track) + "/2340x1080").c_str(),
-                                 [&worlds, track](benchmark::State& s) { drawFrames(s, worlds.gameRace(track, kPhone, WorldDrawn::Coarsest)); })
-        ->Unit(benchmark::kMillisecond)
-        ->MeasureProcessCPUTime()
-        ->UseRealTime();
+  // scaled world saves; and at the coarsest step a late phone's loop takes (a third each
+  // way): what the adaptive world buys.
+  raceFrames(worlds, "BM_GameRaceFrameFullResolution", kPhone, WorldDrawn::Full);
+  raceFrames(worlds, "BM_GameRaceFrameCoarsestWorld", kPhone, WorldDrawn::Coarsest);
   benchmark::RegisterBenchmark("BM_SceneRenderRaceFrame", [&worlds](benchmark::State& s) { drawFrames(s, worlds.madeUpRace()); })
       ->Unit(benchmark::kMillisecond)
       ->MeasureProcessCPUTime()
