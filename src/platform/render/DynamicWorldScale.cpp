@@ -5,9 +5,16 @@
 namespace plat::gfx {
 
 DynamicWorldScale::DynamicWorldScale(double frameBudgetSeconds, int mostSteps)
-    : budget_(frameBudgetSeconds), mostSteps_(std::max(mostSteps, 0)) {}
+    : budget_(frameBudgetSeconds), mostSteps_(std::max(mostSteps, 0)), limit_(mostSteps_) {}
 
-void DynamicWorldScale::frameTook(double seconds) {
+void DynamicWorldScale::limitSteps(int most) {
+  limit_ = std::clamp(most, 0, mostSteps_);
+  if (steps_ <= limit_) return;
+  trialRunsLeft_ = 0;
+  change(limit_);
+}
+
+void DynamicWorldScale::frameWorked(double seconds) {
   sum_ += seconds;
   if (++frames_ < kRunFrames) return;
   const double mean = sum_ / kRunFrames;
@@ -22,22 +29,27 @@ void DynamicWorldScale::frameTook(double seconds) {
 
 void DynamicWorldScale::judge(double meanSeconds) {
   const bool slow = meanSeconds > budget_ * kSlack;
-  if (trying_) {
-    trying_ = false;
+  if (trialRunsLeft_ > 0) {
     if (slow) {
+      trialRunsLeft_ = 0;
       patience_ = std::min(patience_ * 2, kMostPatience);
-      change(steps_ + 1);
+      change(std::min(steps_ + 1, limit_));
       return;
     }
-    patience_ = kFirstPatience;
+    if (--trialRunsLeft_ == 0) patience_ = std::max(patience_ / 2, kFirstPatience);
+    return;
   }
   if (slow) {
-    if (steps_ < mostSteps_) change(steps_ + 1);
+    if (steps_ < limit_) change(steps_ + 1);
+    return;
+  }
+  if (meanSeconds >= budget_ * kRoom) {
+    calmRuns_ = 0;
     return;
   }
   if (steps_ == 0 || ++calmRuns_ < patience_) return;
   change(steps_ - 1);
-  trying_ = true;
+  trialRunsLeft_ = kTrialRuns;
 }
 
 void DynamicWorldScale::change(int steps) {

@@ -41,5 +41,7 @@ struct WorldResolution {
 // the drawable's. `coarser` steps further down the fractions (a half becomes a third),
 // as far as limits.leastHeight allows.
 glm::ivec2 worldSizeFor(glm::ivec2 viewport, const WorldResolution& limits, int coarser = 0);
+// The most coarser steps that still change the world's size for this viewport.
+int mostCoarserSteps(glm::ivec2 viewport, const WorldResolution& limits);
 
 }  // namespace plat::gfx

@@ -30,8 +30,10 @@ class AppLoop {
 
   // Events, the engine's frame for the real time since the last call (the first
   // counts as 1/60 s, a stall as at most kLongestFrame), drawing and the swap. With
-  // an adaptive WorldResolution, that time also steers how finely the world is
-  // drawn (DynamicWorldScale); frames driven part by part keep the limits.
+  // an adaptive WorldResolution, the time from the events to the end of the swap
+  // (the frame's own work, the driver's included, not run()'s pacing) steers how
+  // finely the world is drawn (DynamicWorldScale); frames driven part by part keep
+  // the limits.
   // False once the window was closed; nothing runs then. While the app is in the
   // background only events are taken: a phone allows no drawing there, and the game
   // stands still until it is back.
@@ -59,6 +61,7 @@ class AppLoop {
 
  private:
   AppLoop(Engine& engine, std::optional<gfx::Window> window);
+  void steerWorld(double workSeconds);
 
   Engine& engine_;
   bool extraSubsystems_ = false;
@@ -66,6 +69,7 @@ class AppLoop {
   std::unique_ptr<EventPump> events_;
   std::unique_ptr<SceneRenderer> renderer_;
   std::optional<gfx::FrameFences> fences_;
+  gfx::WorldResolution world_;
   std::optional<gfx::DynamicWorldScale> scale_;
   std::uint64_t lastTick_ = 0;
 };

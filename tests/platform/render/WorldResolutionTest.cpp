@@ -73,4 +73,21 @@ TEST(WorldResolutionTest, CoarserStepsGoDownTheFractionsNoLowerThanTheLeastHeigh
   EXPECT_EQ(worldSizeFor({2340, 1080}, noSteps, 1), glm::ivec2(1170, 540));
 }
 
+TEST(WorldResolutionTest, TheMostCoarserStepsAreThoseThatStillChangeTheWorld) {
+  struct Case {
+    glm::ivec2 viewport;
+    int steps;
+  };
+  const Case cases[] = {{{2340, 1080}, 1}, {{1280, 720}, 1}, {{844, 390}, 0}, {{3840, 2160}, 3}, {{0, 0}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.viewport.x << "x" << c.viewport.y);
+    const int steps = plat::gfx::mostCoarserSteps(c.viewport, WorldResolution{});
+    EXPECT_EQ(steps, c.steps);
+    if (steps > 0) {
+      EXPECT_NE(worldSizeFor(c.viewport, WorldResolution{}, steps), worldSizeFor(c.viewport, WorldResolution{}, steps - 1));
+    }
+    EXPECT_EQ(worldSizeFor(c.viewport, WorldResolution{}, steps + 1), worldSizeFor(c.viewport, WorldResolution{}, steps));
+  }
+}
+
 }  // namespace
