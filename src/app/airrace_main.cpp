@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_flag("--fixed-world", fixedWorld,
                "Keep the world at that resolution while playing in a window; otherwise it is drawn a step "
-               "coarser (down to 360 pixels high) while frames come slower than the display's rate, and finer "
-               "again once they keep up (screenshots always keep it fixed)");
+               "coarser (down to 360 pixels high) while frames take longer than the display's period, and finer "
+               "again once they have room to spare (screenshots always keep it fixed)");
   app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")
       ->check(CLI::Range(1, 8));
   std::vector<std::string> autopilots = autopilot::profileNames();
