@@ -25,9 +25,7 @@ class AliveToken {
     swap(taken);
     return *this;
   }
-  ~AliveToken() {
-    if (flag_ != nullptr && --flag_->holders == 0) delete flag_;
-  }
+  ~AliveToken() { drop(); }
 
   // Whether there is a flag to read.
   explicit operator bool() const { return flag_ != nullptr; }
@@ -40,15 +38,14 @@ class AliveToken {
     bool alive = true;
     std::size_t holders = 1;
   };
-  static AliveToken raised() {
-    AliveToken t;
-    t.flag_ = new Flag;
-    return t;
-  }
+  static AliveToken raised();
   void lower() { flag_->alive = false; }
   void hold() {
     if (flag_ != nullptr) ++flag_->holders;
   }
+  // Out of line: inlined into a caller that destroys two copies, the count's last
+  // holder check looks to the optimiser like a use after free.
+  void drop();
   void swap(AliveToken& other) noexcept {
     Flag* f = flag_;
     flag_ = other.flag_;
