@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Component.hpp"
@@ -136,7 +136,7 @@ class ComponentRegistry {
       FieldInfo& f = type_->fields.back();
       f.check = [whole = std::move(f.check), least, most](const nlohmann::json& v, const ComponentRegistry& r) {
         std::string e = whole(v, r);
-        if (e.empty() && (v.get<std::int64_t>() < least || v.get<std::int64_t>() > most))
+        if (e.empty() && (fieldtraits::wholeNumber(v) < least || fieldtraits::wholeNumber(v) > most))
           e = "expected a whole number from " + std::to_string(least) + " to " + std::to_string(most);
         return e;
       };
