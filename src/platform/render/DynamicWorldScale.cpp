@@ -4,8 +4,8 @@
 
 namespace plat::gfx {
 
-DynamicWorldScale::DynamicWorldScale(double frameBudgetSeconds, int mostSteps)
-    : budget_(frameBudgetSeconds), mostSteps_(std::max(mostSteps, 0)), limit_(mostSteps_) {}
+DynamicWorldScale::DynamicWorldScale(double frameBudgetSeconds, int mostSteps, bool swapWaitsForDisplay)
+    : budget_(frameBudgetSeconds), room_(swapWaitsForDisplay ? kSlack : kRoom), mostSteps_(std::max(mostSteps, 0)), limit_(mostSteps_) {}
 
 void DynamicWorldScale::limitSteps(int most) {
   limit_ = std::clamp(most, 0, mostSteps_);
@@ -43,7 +43,7 @@ void DynamicWorldScale::judge(double meanSeconds) {
     if (steps_ < limit_) change(steps_ + 1);
     return;
   }
-  if (meanSeconds >= budget_ * kRoom) {
+  if (meanSeconds >= budget_ * room_) {
     calmRuns_ = 0;
     return;
   }

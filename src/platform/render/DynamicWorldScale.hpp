@@ -15,6 +15,9 @@ namespace plat::gfx {
 // after any change are not judged: they carry the start's and the change's own costs
 // (shaders built, glyphs drawn, a target remade). Times come from
 // the caller (the window's loop, or a test), so the steps follow the times alone.
+// Where the swap waits for the display, a frame's time never falls below the budget,
+// so room to spare cannot be seen: there every run that is not late counts as calm,
+// and the trial itself tells whether the finer world keeps up.
 class DynamicWorldScale {
  public:
   static constexpr int kRunFrames = 30;
@@ -24,7 +27,7 @@ class DynamicWorldScale {
   static constexpr int kMostPatience = 64;
   static constexpr int kTrialRuns = 4;
 
-  DynamicWorldScale(double frameBudgetSeconds, int mostSteps);
+  DynamicWorldScale(double frameBudgetSeconds, int mostSteps, bool swapWaitsForDisplay = false);
 
   // The time this frame's own work took.
   void frameWorked(double seconds);
@@ -39,6 +42,7 @@ class DynamicWorldScale {
   void change(int steps);
 
   double budget_;
+  double room_;
   int mostSteps_;
   int limit_;
   int steps_ = 0;

@@ -32,7 +32,7 @@ std::unique_ptr<AppLoop> AppLoop::open(Engine& engine, const gfx::WindowSettings
   app->world_ = settings.world;
   if (settings.world.adaptive) {
     const int hz = app->window_->refreshRate() > 0 ? app->window_->refreshRate() : 60;
-    app->scale_.emplace(1.0 / hz, kMostWorldSteps);
+    app->scale_.emplace(1.0 / hz, kMostWorldSteps, app->window_->vsyncActive());
   }
   return app;
 }

@@ -85,6 +85,21 @@ TEST(DynamicWorldScaleTest, AFinerStepIsTriedOnlyWithRoomToSpareAndAFailedTrialD
   EXPECT_EQ(scale.steps(), 0) << "and the patience is back to its first";
 }
 
+TEST(DynamicWorldScaleTest, WhereTheSwapWaitsForTheDisplayFramesOnTimeEarnATrial) {
+  // Behind a waiting swap every frame takes the whole budget, however little it drew.
+  DynamicWorldScale scale(kBudget, 2, true);
+  runs(scale, 1, kSlow);
+  runs(scale, 1, kSlow);
+  ASSERT_EQ(scale.steps(), 1) << "late frames still make the world coarser";
+  runs(scale, 1, kOnTime);  // settling after the change
+  runs(scale, DynamicWorldScale::kFirstPatience - 1, kOnTime);
+  EXPECT_EQ(scale.steps(), 1) << "the calm runs must add up to the patience";
+  runs(scale, 1, kOnTime);
+  EXPECT_EQ(scale.steps(), 0) << "the finer world is tried without ever seeing room to spare";
+  runs(scale, 1 + DynamicWorldScale::kTrialRuns, kOnTime);
+  EXPECT_EQ(scale.steps(), 0) << "and kept while it keeps up";
+}
+
 TEST(DynamicWorldScaleTest, ADrawableWithRoomForFewerStepsHoldsTheWorldThere) {
   DynamicWorldScale scale = started(2);
   scale.limitSteps(1);
