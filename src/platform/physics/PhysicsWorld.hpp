@@ -1,23 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/physics/BodyDesc.hpp"
-#include "platform/physics/BodySlot.hpp"
-#include "platform/physics/BulletWorld.hpp"
 #include "platform/physics/ColliderDesc.hpp"
-#include "platform/physics/ColliderSlot.hpp"
 #include "platform/physics/PhysicsHandle.hpp"
 #include "platform/physics/Pose.hpp"
-#include "platform/physics/SlotArray.hpp"
 #include "platform/physics/TriggerEvent.hpp"
-#include "platform/physics/TriggerTracker.hpp"
 
 namespace plat {
+
+struct BodySlot;
+struct ColliderSlot;
 
 // Rigid bodies, their colliders and standalone static volumes over Bullet,
 // stepped at a fixed rate, with trigger enters and exits reported per step.
@@ -27,6 +26,7 @@ namespace plat {
 class PhysicsWorld {
  public:
   PhysicsWorld();
+  ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -49,7 +49,7 @@ class PhysicsWorld {
   BodyId addBody(const BodyDesc& desc);
   // Removes the body with all its colliders; no trigger exits follow.
   void removeBody(BodyId body);
-  bool contains(BodyId body) const { return bodies_.find(body) != nullptr; }
+  bool contains(BodyId body) const;
 
   void setUseGravity(BodyId body, bool use);
   bool usesGravity(BodyId body) const;
@@ -75,7 +75,7 @@ class PhysicsWorld {
   void removeCollider(ColliderId collider);
   void setColliderEnabled(ColliderId collider, bool enabled);
   bool colliderEnabled(ColliderId collider) const;
-  bool contains(ColliderId collider) const { return colliders_.find(collider) != nullptr; }
+  bool contains(ColliderId collider) const;
   // Places a standalone collider anew (no sweep: it is simply there now).
   void setStaticPose(ColliderId collider, const Pose& world);
 
@@ -89,13 +89,10 @@ class PhysicsWorld {
   void refreshMass(BodySlot& body);
   void followBodies();
 
-  // Bodies and colliders are declared before the Bullet world, which is thus
-  // destroyed first, while the objects it still holds exist.
-  SlotArray<BodySlot, BodyTag> bodies_;
-  ColliderSlots colliders_;
-  BulletWorld bullet_;
-  TriggerTracker tracker_;
-  std::vector<std::uint32_t> movers_;  // indices of the enabled colliders on bodies
+  // Bullet's world, the bodies and colliders in it and the trigger tracking: only
+  // this world's implementation file sees Bullet.
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
   std::vector<TriggerEvent> events_;
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   bool unsettled_ = false;
