@@ -14,6 +14,27 @@ BulletWorld::BulletWorld()
   // Islands are found every step with a table of every object in the world, grown
   // as the world fills: room for a whole course now.
   world_.getSimulationIslandManager()->getUnionFind().allocate(256);
+  rehearseAStep();
+}
+
+// The solver's pools and the islands' lists grow in the first step that needs them
+// and keep their room after: one step of a body resting on a solid, both taken out
+// again, pays for that here. It leaves no trace on what the world does afterwards:
+// its clock is back at zero, and what comes later meets and moves as in a world
+// that never had them.
+void BulletWorld::rehearseAStep() {
+  btSphereShape ball(1.0f);
+  btBoxShape floor(btVector3(4.0f, 1.0f, 4.0f));
+  btRigidBody body(1.0f, nullptr, &ball);
+  btCollisionObject ground;
+  ground.setCollisionShape(&floor);
+  ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0.0f, -1.5f, 0.0f)));
+  world_.addCollisionObject(&ground, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::DefaultFilter);
+  world_.addRigidBody(&body);
+  constexpr btScalar kStep = 1.0f / 60.0f;
+  world_.stepSimulation(kStep, 1, kStep);
+  world_.removeRigidBody(&body);
+  world_.removeCollisionObject(&ground);
 }
 
 }  // namespace plat

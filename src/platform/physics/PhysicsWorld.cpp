@@ -98,10 +98,61 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::settle() {
-  if (!unsettled_) return;
-  unsettled_ = false;
-  for (int pass = 0; pass < btDbvtBroadphase::STAGECOUNT; ++pass)
-    parts_->bullet.broadphase().calculateOverlappingPairs(&parts_->bullet.dispatcher());
+  if (unsettled_) {
+    unsettled_ = false;
+    for (int pass = 0; pass < btDbvtBroadphase::STAGECOUNT; ++pass)
+      parts_->bullet.broadphase().calculateOverlappingPairs(&parts_->bullet.dispatcher());
+  }
+  if (unpaired_) {
+    unpaired_ = false;
+    makeRoomForPairs();
+    keepMoversMoving();
+  }
+}
+
+// The pair cache and each ghost's list of overlaps grow as pairs first form, which
+// would be in play, as the aeroplane meets a course's volumes. Every pair that a
+// collider on a body could ever have is made here and taken out again, last first,
+// so that both keep their room and hold exactly what they held, in the same order.
+void PhysicsWorld::makeRoomForPairs() {
+  // Switched-off colliders are in the broadphase too, filtered out: let every pair
+  // form while room is made.
+  struct EveryPair : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy*, btBroadphaseProxy*) const override { return true; }
+  } everyPair;
+  btOverlappingPairCache& cache = *parts_->bullet.broadphase().getOverlappingPairCache();
+  const int held = cache.getNumOverlappingPairs();
+  cache.setOverlapFilterCallback(&everyPair);
+  parts_->colliders.forEach([&](ColliderSlot& mover) {
+    if (!mover.inWorld || !mover.onBody()) return;
+    parts_->colliders.forEach([&](ColliderSlot& volume) {
+      if (!volume.inWorld || !volume.trigger || volume.body == mover.body) return;
+      btBroadphaseProxy* a = mover.object->getBroadphaseHandle();
+      btBroadphaseProxy* b = volume.object->getBroadphaseHandle();
+      if (cache.findPair(a, b) == nullptr) cache.addOverlappingPair(a, b);
+    });
+  });
+  cache.setOverlapFilterCallback(nullptr);
+  // The new pairs follow those held; taken out last first, nothing else moves.
+  while (cache.getNumOverlappingPairs() > held) {
+    const btBroadphasePair& last = cache.getOverlappingPairArray()[cache.getNumOverlappingPairs() - 1];
+    cache.removeOverlappingPair(last.m_pProxy0, last.m_pProxy1, &parts_->bullet.dispatcher());
+  }
+}
+
+// Bullet files a broadphase object that has not moved for two passes among the
+// resting ones, as it does a body and its colliders' ghosts before their first step;
+// moving them back then allocates tree nodes. Refitting each to the bounds it has, in
+// the order a step does (bodies in Bullet's step, then the ghosts), moves them among
+// the moving ones now, where they stay, since every step refits them.
+void PhysicsWorld::keepMoversMoving() {
+  parts_->bodies.forEach([&](BodySlot& b) { parts_->bullet.dynamics().updateSingleAabb(b.body.get()); });
+  parts_->colliders.forEach([&](ColliderSlot& c) {
+    if (!c.inWorld || !c.onBody()) return;
+    btBroadphaseProxy* proxy = c.object->getBroadphaseHandle();
+    parts_->bullet.broadphase().setAabbForceUpdate(proxy, proxy->m_aabbMin, proxy->m_aabbMax,
+                                                   &parts_->bullet.dispatcher());
+  });
 }
 
 void PhysicsWorld::followBodies() {
@@ -247,7 +298,13 @@ ColliderId PhysicsWorld::insertCollider(ColliderSlot slot, bool enabled) {
   const ColliderId id = parts_->colliders.insert(std::move(slot));
   ColliderSlot& c = *parts_->colliders.find(id);
   c.object->setUserIndex(static_cast<int>(id.index));
-  if (enabled) attach(id, c);
+  if (enabled) {
+    attach(id, c);
+  } else {
+    // Into Bullet now, filtered out, so that switching it on in play allocates nothing.
+    c.object->forceActivationState(c.onBody() ? DISABLE_SIMULATION : ISLAND_SLEEPING);
+    join(c, 0, 0);
+  }
   return id;
 }
 
@@ -292,6 +349,7 @@ void PhysicsWorld::join(ColliderSlot& c, int group, int mask) {
     parts_->bullet.dynamics().addCollisionObject(object, group, mask);
     c.inWorld = true;
     unsettled_ = unsettled_ || !c.onBody();
+    unpaired_ = true;
     return;
   }
   btBroadphaseProxy* proxy = object->getBroadphaseHandle();

@@ -88,6 +88,8 @@ class PhysicsWorld {
   void filterOut(ColliderSlot& collider);
   void refreshMass(BodySlot& body);
   void followBodies();
+  void makeRoomForPairs();
+  void keepMoversMoving();
 
   // Bullet's world, the bodies and colliders in it and the trigger tracking: only
   // this world's implementation file sees Bullet.
@@ -96,6 +98,7 @@ class PhysicsWorld {
   std::vector<TriggerEvent> events_;
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   bool unsettled_ = false;
+  bool unpaired_ = false;  // colliders have joined Bullet since the pair cache last made room
 };
 
 }  // namespace plat
