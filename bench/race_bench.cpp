@@ -166,9 +166,9 @@ class BareCourse {
   float end_ = 0.0f;
 };
 
-// Apart, so that callgrind can count each on its own.
-__attribute__((noinline)) int tunedBareStep(BareCourse& course) { return course.step(); }
-__attribute__((noinline)) int defaultBareStep(BareCourse& course) { return course.step(); }
+// Apart and never merged, so that callgrind can count each on its own.
+__attribute__((noipa)) int tunedBareStep(BareCourse& course) { return course.step(); }
+__attribute__((noipa)) int defaultBareStep(BareCourse& course) { return course.step(); }
 
 double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 

@@ -37,9 +37,11 @@ class PhysicsWorld {
 
   // Bullet keeps a new standing volume among its moving objects until two of its
   // broadphase passes have gone by, then moves it to its tree of resting ones, which
-  // allocates. Settling makes those passes now for the volumes added since the last
-  // time (nothing when there are none), so that a scene's set-up pays for them rather
-  // than its first steps.
+  // allocates; its pair cache and the ghosts' overlap lists grow as pairs first form,
+  // and a body leaving the resting tree allocates again. Settling makes those passes
+  // now for the volumes added since the last time, makes the pairs' room, and files
+  // the bodies and their ghosts among the moving objects (nothing when no collider has
+  // joined since), so that a scene's set-up pays for all of it rather than its first steps.
   void settle();
 
   // Gravity for every body that uses it; (0, -9.81, 0) to begin with.
