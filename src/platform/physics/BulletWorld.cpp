@@ -8,6 +8,10 @@ BulletWorld::BulletWorld()
     : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
   broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs_);
   world_.setForceUpdateAllAabbs(false);
+  // Contacts are found at the poses a step ends with (there is no continuous
+  // dispatch), so a body's broadphase bounds need not reach ahead to where it will
+  // be: working out that pose for every body every step only made its pairs early.
+  world_.getDispatchInfo().m_useContinuous = false;
   // The broadphase walks its trees with a stack it keeps and grows on first use:
   // give it its room now, with the world, not in the first step that needs it.
   for (btDbvt& tree : broadphase_.m_sets) tree.m_stkStack.reserve(4 * btDbvt::DOUBLE_STACKSIZE);

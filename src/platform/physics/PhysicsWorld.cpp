@@ -165,8 +165,8 @@ void PhysicsWorld::followBodies() {
     c.current = parts_->bodies.find(c.body)->body->getWorldTransform() * c.local;
     c.object->setWorldTransform(c.current);
     // The sweep starts where the last step ended (or tracking began), whose bounds are known.
-    c.boundsMin = c.currentMin;
-    c.boundsMax = c.currentMax;
+    c.previousMin = c.boundsMin = c.currentMin;
+    c.previousMax = c.boundsMax = c.currentMax;
     c.shape->getAabb(c.current, c.currentMin, c.currentMax);
     c.boundsMin.setMin(c.currentMin);
     c.boundsMax.setMax(c.currentMax);
@@ -194,6 +194,10 @@ BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
   btRigidBody& body = *slot.body;
   // Gravity is ours to switch per body; the world must not reset it.
   body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  // A body that may not turn never spins, and the gyroscopic term of a body that
+  // does not spin is nothing: not working it out every step changes nothing.
+  if (!desc.rotationAllowed.x && !desc.rotationAllowed.y && !desc.rotationAllowed.z)
+    body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   body.setAngularFactor(btVector3(desc.rotationAllowed.x ? 1 : 0, desc.rotationAllowed.y ? 1 : 0,
                                   desc.rotationAllowed.z ? 1 : 0));
   body.forceActivationState(DISABLE_DEACTIVATION);
