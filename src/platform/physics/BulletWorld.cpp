@@ -12,6 +12,9 @@ BulletWorld::BulletWorld()
   // dispatch), so a body's broadphase bounds need not reach ahead to where it will
   // be: working out that pose for every body every step only made its pairs early.
   world_.getDispatchInfo().m_useContinuous = false;
+  // A moving body's broadphase node reaches a few steps ahead along its way, so that
+  // the tree is refitted and searched again only every few steps, not every step.
+  broadphase_.m_prediction = 4.0f;
   // The broadphase walks its trees with a stack it keeps and grows on first use:
   // give it its room now, with the world, not in the first step that needs it.
   for (btDbvt& tree : broadphase_.m_sets) tree.m_stkStack.reserve(4 * btDbvt::DOUBLE_STACKSIZE);
