@@ -198,8 +198,9 @@ TEST_F(PhysicsComponentsTest, ANewCoursesFirstStepsAllocateNothingInBullet) {
   for (int course = 0; course < 2; ++course) {
     SCOPED_TRACE(course);
     ASSERT_TRUE(engine.scenes().loadNow("Course"));
-    // The scene's own frame builds and settles it; the steps that follow are play.
-    engine.frame(0.02);
+    // The scene's own frame builds and settles it, with no step yet (as a race's
+    // opening frames have none); the steps that follow are play.
+    engine.frame(0.0);
     log.clear();
     {
       BulletAllocations bullet;
