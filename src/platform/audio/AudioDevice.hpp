@@ -3,10 +3,11 @@
 #include <AL/alc.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "platform/audio/LoopbackFormat.hpp"
+#include "platform/audio/SilentMixer.hpp"
 
 namespace plat {
 
@@ -36,7 +37,7 @@ class AudioDevice {
   bool hasContext() const { return context_ != nullptr; }
 
   // Once per frame with the real time elapsed: advances the silent fallback,
-  // which has no sound card to keep its time.
+  // which has no sound card to keep its time (its mixer renders on a thread).
   void update(double realSeconds);
 
   // Renders the next frames of a loopback device, interleaved, as many as fit
@@ -53,7 +54,7 @@ class AudioDevice {
 
  private:
   // Entry points of ALC_SOFT_loopback and ALC_SOFT_pause_device, looked up at run time.
-  using RenderSamples = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+  using RenderSamples = SilentMixer::RenderSamples;
   using DeviceControl = void (*)(ALCdevice*);
 
   bool openLoopback(const LoopbackFormat& format);
@@ -70,7 +71,7 @@ class AudioDevice {
   DeviceControl resumeDevice_ = nullptr;
   bool paused_ = false;
   double pendingFrames_ = 0.0;
-  std::vector<float> discard_;
+  std::unique_ptr<SilentMixer> silentMixer_;
 };
 
 }  // namespace plat
