@@ -74,10 +74,7 @@ void ParticleSystem::simulate(const Time& time) {
   letTheDeadGo();
   // Only emission reads where the emitter was, and play() sets that afresh: a system
   // that is not emitting need not follow its emitter.
-  if (isEmitting()) {
-    emit(dt);
-    lastEmitterPosition_ = transform().position();
-  }
+  if (isEmitting()) emit(dt);
   // A single cycle ends with its last particle.
   if (playing_ && !emitting_ && liveCount() == 0) playing_ = false;
 }
@@ -96,8 +93,9 @@ void ParticleSystem::letTheDeadGo() {
 void ParticleSystem::emit(float dt) {
   Emitter emitter;
   emitter.toWorld = transform().localToWorld();
-  emitter.rotation = transform().rotation();
-  emitter.pathBack = lastEmitterPosition_ - glm::vec3(emitter.toWorld[3]);
+  const glm::vec3 at(emitter.toWorld[3]);
+  emitter.pathBack = lastEmitterPosition_ - at;
+  lastEmitterPosition_ = at;
   const float cycle = std::max(duration, kShortestCycle);
 
   // The share of this frame that lies within the cycle (all of it for a loop).
@@ -137,8 +135,9 @@ void ParticleSystem::emit(float dt) {
   owed_ = std::max(0.0, after - whole);
 }
 
-void ParticleSystem::spawn(const Emitter& emitter, float frameShare, float dt) {
+void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
   if (liveCount() >= static_cast<std::size_t>(budget_) || startLifetime <= 0.0f) return;
+  if (!emitter.rotation) emitter.rotation = transform().rotation();
   glm::vec3 local(0.0f);
   glm::vec3 heading(0.0f, 0.0f, 1.0f);
   if (shape == ParticleShape::Cone) {
@@ -161,7 +160,7 @@ void ParticleSystem::spawn(const Emitter& emitter, float frameShare, float dt) {
   Particle p;
   p.lifetime = startLifetime;
   p.born = clock_ - static_cast<double>(age);
-  p.launch = emitter.rotation * heading * startSpeed;
+  p.launch = *emitter.rotation * heading * startSpeed;
   p.origin = glm::vec3(emitter.toWorld * glm::vec4(local, 1.0f)) + emitter.pathBack * (1.0f - frameShare);
   const double death = p.born + static_cast<double>(p.lifetime);
   if (liveCount() > 0 && death < lastDeath_) diesInOrder_ = false;

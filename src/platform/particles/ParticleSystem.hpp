@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <span>
 #include <vector>
@@ -106,10 +107,10 @@ class ParticleSystem : public Component {
   void emit(float dt);
   struct Emitter {
     glm::mat4 toWorld;
-    glm::quat rotation;
-    glm::vec3 pathBack;  // from where it is now to where it was a frame ago
+    std::optional<glm::quat> rotation;  // looked up by the frame's first particle
+    glm::vec3 pathBack;                 // from where it is now to where it was a frame ago
   };
-  void spawn(const Emitter& emitter, float frameShare, float dt);
+  void spawn(Emitter& emitter, float frameShare, float dt);
   float random01();
 
   // The live particles are store_[first_...], in the order they left; the dead leave
