@@ -6,10 +6,12 @@
 namespace plat {
 
 namespace {
+#if !defined(AIRRACE_NO_THREADS)
 // A sound card's period: how often the thread wakes to render what is owed.
 constexpr std::chrono::milliseconds kPeriod{10};
-// The most it renders in one period, as a share of real time.
+// The most it renders in one period: four times real time.
 constexpr std::uint32_t kFramesPerPeriod = SilentMixer::kSampleRate / 100 * 4;
+#endif
 constexpr std::uint32_t kMostOwed = static_cast<std::uint32_t>(SilentMixer::kMostOwedSeconds * SilentMixer::kSampleRate);
 constexpr std::size_t kChunkFrames = 512;
 }  // namespace
@@ -42,8 +44,8 @@ void SilentMixer::advance(std::uint32_t frames) {
 #endif
 }
 
-void SilentMixer::run() {
 #if !defined(AIRRACE_NO_THREADS)
+void SilentMixer::run() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!stopping_) {
     wake_.wait_for(lock, kPeriod);
@@ -51,8 +53,8 @@ void SilentMixer::run() {
     renderOwed(kFramesPerPeriod);
     lock.lock();
   }
-#endif
 }
+#endif
 
 void SilentMixer::renderOwed(std::uint32_t most) {
   std::uint32_t owed = owed_.load(std::memory_order_acquire);

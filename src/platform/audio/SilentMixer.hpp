@@ -36,7 +36,9 @@ class SilentMixer {
   void advance(std::uint32_t frames);
 
  private:
+#if !defined(AIRRACE_NO_THREADS)
   void run();
+#endif
   // Renders what is owed, at most `most` frames.
   void renderOwed(std::uint32_t most);
 
