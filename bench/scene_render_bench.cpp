@@ -7,7 +7,8 @@
 // at 2340x1080 (a common phone); and a made-up course of 150 meshes (pylons along
 // both lanes, loop rings, the skyline, the aeroplane), the tiled water, two particle
 // effects and a canvas of 30 images and texts. The phone's race frames are drawn a
-// second time with the world at full resolution, for what the scaled world saves.
+// second time with the world at full resolution, for what the scaled world saves, and a
+// third time at the coarsest step of the adaptive world.
 // Times are wall time and the process's processor time (the driver's threads
 // included). Counters: the drawable and the size
 // the world was drawn at, draw calls and triangles of the frame, meshes in the
@@ -89,19 +90,32 @@ std::unique_ptr<plat::AppLoop> openApp(plat::Engine& engine, glm::ivec2 size,
 
 // The game's race scene on one track after a new championship, flown by the clean
 // autopilot to the middle of the race; the frames on the way run without drawing.
+// How finely a race's world is drawn: at the window's limits, at the drawable's full
+// resolution, or at the coarsest step the window's loop takes while frames are late.
+enum class WorldDrawn { AtLimits, Full, Coarsest };
+
+plat::gfx::WorldResolution resolutionOf(WorldDrawn drawn) {
+  switch (drawn) {
+    case WorldDrawn::AtLimits: return {};
+    case WorldDrawn::Full: return plat::gfx::WorldResolution::ofHeight(0);
+    case WorldDrawn::Coarsest: return plat::gfx::WorldResolution::ofHeight(plat::gfx::WorldResolution{}.leastHeight);
+  }
+  return {};
+}
+
 class GameRace {
  public:
-  GameRace(int track, glm::ivec2 size, bool fullResolution)
+  GameRace(int track, glm::ivec2 size, WorldDrawn drawn)
       : track_(track),
         size_(size),
-        fullResolution_(fullResolution),
+        drawn_(drawn),
         game_((state::resetToProgramStart(), frontend::startNewChampionship("Joana Conceição", "PlayerF"), options())) {
     state::shared().ResultadosScript.fase = track;
     if (!game_.boot("AirRace")) {
       std::fprintf(stderr, "scene_render_bench: the race scene does not load\n");
       std::exit(1);
     }
-    app_ = openApp(game_.engine(), size, fullResolution ? plat::gfx::WorldResolution::ofHeight(0) : plat::gfx::WorldResolution{});
+    app_ = openApp(game_.engine(), size, resolutionOf(drawn));
     autopilot::Autopilot pilot(autopilot::Profile::Clean);
     for (int i = 0; i < kMidRaceFrames; ++i) {
       app_->pumpEvents();
@@ -116,8 +130,8 @@ class GameRace {
   GameRace(const GameRace&) = delete;
   GameRace& operator=(const GameRace&) = delete;
 
-  bool is(int track, glm::ivec2 size, bool fullResolution) const {
-    return track_ == track && size_ == size && fullResolution_ == fullResolution;
+  bool is(int track, glm::ivec2 size, WorldDrawn drawn) const {
+    return track_ == track && size_ == size && drawn_ == drawn;
   }
   plat::AppLoop& app() { return *app_; }
   std::size_t meshes() { return game_.engine().renderables().meshes().size(); }
@@ -125,7 +139,7 @@ class GameRace {
  private:
   int track_;
   glm::ivec2 size_;
-  bool fullResolution_;
+  WorldDrawn drawn_;
   game::Game game_;
   std::unique_ptr<plat::AppLoop> app_;
 };
@@ -245,11 +259,11 @@ class Worlds {
  public:
   ~Worlds() { close(); }
 
-  GameRace& gameRace(int track, glm::ivec2 size, bool fullResolution = false) {
+  GameRace& gameRace(int track, glm::ivec2 size, WorldDrawn drawn = WorldDrawn::AtLimits) {
     madeUpRace_.reset();
-    if (!gameRace_ || !gameRace_->is(track, size, fullResolution)) {
+    if (!gameRace_ || !gameRace_->is(track, size, drawn)) {
       gameRace_.reset();
-      gameRace_ = std::make_unique<GameRace>(track, size, fullResolution);
+      gameRace_ = std::make_unique<GameRace>(track, size, drawn);
     }
     return *gameRace_;
   }
@@ -309,6 +323,17 @@ void drawFrames(benchmark::State& state, World& world) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
+// The eight tracks' race frames at this size, drawn so.
+void raceFrames(Worlds& worlds, const std::string& name, glm::ivec2 size, WorldDrawn drawn) {
+  const std::string at = "/" + std::to_string(size.x) + "x" + std::to_string(size.y);
+  for (int track = 1; track <= 8; ++track)
+    benchmark::RegisterBenchmark((name + "/track" + std::to_string(track) + at).c_str(),
+                                 [&worlds, track, size, drawn](benchmark::State& s) { drawFrames(s, worlds.gameRace(track, size, drawn)); })
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+}
+
 }  // namespace
 
 // Each size's clear and swap first, then its race frames on the eight tracks, so that
@@ -324,21 +349,13 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->MeasureProcessCPUTime()
         ->UseRealTime();
-    for (int track = 1; track <= 8; ++track)
-      benchmark::RegisterBenchmark(("BM_GameRaceFrame/track" + std::to_string(track) + at).c_str(),
-                                   [&worlds, track, size](benchmark::State& s) { drawFrames(s, worlds.gameRace(track, size)); })
-          ->Unit(benchmark::kMillisecond)
-          ->MeasureProcessCPUTime()
-          ->UseRealTime();
+    raceFrames(worlds, "BM_GameRaceFrame", size, WorldDrawn::AtLimits);
   }
   // The phone's frames again with the world at the drawable's full resolution: what the
-  // scaled world saves.
-  for (int track = 1; track <= 8; ++track)
-    benchmark::RegisterBenchmark(("BM_GameRaceFrameFullResolution/track" + std::to_string(track) + "/2340x1080").c_str(),
-                                 [&worlds, track](benchmark::State& s) { drawFrames(s, worlds.gameRace(track, kPhone, true)); })
-        ->Unit(benchmark::kMillisecond)
-        ->MeasureProcessCPUTime()
-        ->UseRealTime();
+  // scaled world saves; and at the coarsest step a late phone's loop takes (a third each
+  // way): what the adaptive world buys.
+  raceFrames(worlds, "BM_GameRaceFrameFullResolution", kPhone, WorldDrawn::Full);
+  raceFrames(worlds, "BM_GameRaceFrameCoarsestWorld", kPhone, WorldDrawn::Coarsest);
   benchmark::RegisterBenchmark("BM_SceneRenderRaceFrame", [&worlds](benchmark::State& s) { drawFrames(s, worlds.madeUpRace()); })
       ->Unit(benchmark::kMillisecond)
       ->MeasureProcessCPUTime()

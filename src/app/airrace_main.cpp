@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
   int track = 1;
   std::vector<int> windowSize{1280, 720};
   int worldHeight = plat::gfx::WorldResolution{}.maxHeight;
+  bool fixedWorld = false;
 
   auto* headlessFlag = app.add_flag("--headless", headless, "Run without a window or sound card (tests, benchmarks, the autopilot)");
   app.add_option("--frames", frames,
@@ -106,6 +107,10 @@ int main(int argc, char** argv) {
                  "drawn at the window's resolution (0: the world at full resolution too)")
       ->check(CLI::Range(0, 8192))
       ->capture_default_str();
+  app.add_flag("--fixed-world", fixedWorld,
+               "Keep the world at that resolution while playing in a window; otherwise it is drawn a step "
+               "coarser (down to 360 pixels high) while frames take longer than the display's period, and finer "
+               "again once they have room to spare (screenshots always keep it fixed)");
   app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")
       ->check(CLI::Range(1, 8));
   std::vector<std::string> autopilots = autopilot::profileNames();
@@ -215,7 +220,10 @@ int main(int argc, char** argv) {
   plat::gfx::WindowSettings window;
   window.size = {windowSize[0], windowSize[1]};
   window.world = plat::gfx::WorldResolution::ofHeight(worldHeight);
-  if (screenshot.empty()) return g.play(scene, window, frames) ? 0 : 1;
+  if (screenshot.empty()) {
+    window.world.adaptive = !fixedWorld;
+    return g.play(scene, window, frames) ? 0 : 1;
+  }
   if (!g.boot(scene)) return 1;
   window.resizable = false;
   window.vsync = false;

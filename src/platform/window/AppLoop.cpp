@@ -8,6 +8,7 @@
 #include "platform/app/Log.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/Framebuffer.hpp"
+#include "platform/render/GameViewport.hpp"
 #include "platform/window/FramePacer.hpp"
 
 namespace plat {
@@ -28,6 +29,11 @@ std::unique_ptr<AppLoop> AppLoop::open(Engine& engine, const gfx::WindowSettings
   std::unique_ptr<AppLoop> app(new AppLoop(engine, std::move(window)));
   app->renderer_ = SceneRenderer::create(engine, settings.world, error);
   if (!app->renderer_) return nullptr;
+  app->world_ = settings.world;
+  if (settings.world.adaptive) {
+    const int hz = app->window_->refreshRate() > 0 ? app->window_->refreshRate() : 60;
+    app->scale_.emplace(1.0 / hz, kMostWorldSteps, app->window_->vsyncActive());
+  }
   return app;
 }
 
@@ -52,7 +58,7 @@ void AppLoop::advance(double seconds) { engine_.frame(seconds); }
 
 void AppLoop::draw() {
   fences_->waitForFreeSlot();
-  renderer_->render(window_->drawableSize());
+  renderer_->render(window_->drawableSize(), worldSteps());
 }
 
 void AppLoop::present() {
@@ -75,7 +81,19 @@ bool AppLoop::frame() {
   advance(std::clamp(elapsed, 0.0, kLongestFrame));
   draw();
   present();
+  if (scale_) steerWorld(static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency()));
   return true;
+}
+
+void AppLoop::steerWorld(double workSeconds) {
+  // A stall (a scene loading) says nothing about what drawing costs.
+  if (workSeconds >= kLongestFrame) return;
+  const int before = scale_->steps();
+  scale_->limitSteps(gfx::mostCoarserSteps(gfx::fitGameViewport(window_->drawableSize()).size, world_));
+  scale_->frameWorked(workSeconds);
+  if (scale_->steps() != before)
+    log::info("frames " + std::string(scale_->steps() > before ? "late" : "with room to spare") +
+              ": the world is drawn at " + std::to_string(scale_->steps()) + " step(s) below its limits");
 }
 
 void AppLoop::run() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/DynamicWorldScale.hpp"
 #include "platform/render/FrameFences.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/SceneRenderer.hpp"
@@ -28,7 +29,11 @@ class AppLoop {
   AppLoop& operator=(const AppLoop&) = delete;
 
   // Events, the engine's frame for the real time since the last call (the first
-  // counts as 1/60 s, a stall as at most kLongestFrame), drawing and the swap.
+  // counts as 1/60 s, a stall as at most kLongestFrame), drawing and the swap. With
+  // an adaptive WorldResolution, the time from the events to the end of the swap
+  // (the frame's own work, the driver's included, not run()'s pacing) steers how
+  // finely the world is drawn (DynamicWorldScale); frames driven part by part keep
+  // the limits.
   // False once the window was closed; nothing runs then. While the app is in the
   // background only events are taken: a phone allows no drawing there, and the game
   // stands still until it is back.
@@ -47,11 +52,16 @@ class AppLoop {
   gfx::Window& window() { return *window_; }
   EventPump& events() { return *events_; }
   const SceneRenderer& renderer() const { return *renderer_; }
+  // Steps coarser than its limits that the world is drawn at now.
+  int worldSteps() const { return scale_ ? scale_->steps() : 0; }
 
   static constexpr double kLongestFrame = 0.25;
+  // A half becomes at most a quarter.
+  static constexpr int kMostWorldSteps = 2;
 
  private:
   AppLoop(Engine& engine, std::optional<gfx::Window> window);
+  void steerWorld(double workSeconds);
 
   Engine& engine_;
   bool extraSubsystems_ = false;
@@ -59,6 +69,8 @@ class AppLoop {
   std::unique_ptr<EventPump> events_;
   std::unique_ptr<SceneRenderer> renderer_;
   std::optional<gfx::FrameFences> fences_;
+  gfx::WorldResolution world_;
+  std::optional<gfx::DynamicWorldScale> scale_;
   std::uint64_t lastTick_ = 0;
 };
 

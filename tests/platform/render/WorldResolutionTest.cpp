@@ -47,4 +47,47 @@ TEST(WorldResolutionTest, TheWorldIsDrawnAtTheLargestWholeFractionOfTheViewportW
   }
 }
 
+TEST(WorldResolutionTest, CoarserStepsGoDownTheFractionsNoLowerThanTheLeastHeight) {
+  struct Case {
+    glm::ivec2 viewport;
+    int coarser;
+    glm::ivec2 world;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{2340, 1080}, 0, {1170, 540}, "no step: the limits alone"},
+      {{2340, 1080}, 1, {780, 360}, "a phone's half becomes a third"},
+      {{2340, 1080}, 2, {780, 360}, "and no lower than 360 pixels"},
+      {{1280, 720}, 1, {640, 360}, "a window drawn whole becomes a half"},
+      {{1280, 720}, 5, {640, 360}, "and stays there"},
+      {{844, 390}, 2, {844, 390}, "a small window has no room for a step"},
+      {{3840, 2160}, 2, {768, 432}, "4K: a third becomes a fifth"},
+      {{2340, 1080}, -1, {1170, 540}, "a negative step changes nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(worldSizeFor(c.viewport, WorldResolution{}, c.coarser), c.world);
+  }
+  WorldResolution noSteps;
+  noSteps.leastHeight = 0;
+  EXPECT_EQ(worldSizeFor({2340, 1080}, noSteps, 1), glm::ivec2(1170, 540));
+}
+
+TEST(WorldResolutionTest, TheMostCoarserStepsAreThoseThatStillChangeTheWorld) {
+  struct Case {
+    glm::ivec2 viewport;
+    int steps;
+  };
+  const Case cases[] = {{{2340, 1080}, 1}, {{1280, 720}, 1}, {{844, 390}, 0}, {{3840, 2160}, 3}, {{0, 0}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.viewport.x << "x" << c.viewport.y);
+    const int steps = plat::gfx::mostCoarserSteps(c.viewport, WorldResolution{});
+    EXPECT_EQ(steps, c.steps);
+    if (steps > 0) {
+      EXPECT_NE(worldSizeFor(c.viewport, WorldResolution{}, steps), worldSizeFor(c.viewport, WorldResolution{}, steps - 1));
+    }
+    EXPECT_EQ(worldSizeFor(c.viewport, WorldResolution{}, steps + 1), worldSizeFor(c.viewport, WorldResolution{}, steps));
+  }
+}
+
 }  // namespace
