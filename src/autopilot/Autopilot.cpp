@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "autopilot/FlightModel.hpp"
 #include "autopilot/TapSpot.hpp"
@@ -44,7 +45,7 @@ bool settledInALane(float z) { return z == kLaneA || (z > -0.01f && z < 0.01f); 
 // The objects of the race scene the pilot looks at; they go with the scene.
 struct Autopilot::Scene {
   plat::GameObject* plane = nullptr;
-  std::shared_ptr<const bool> alive;
+  plat::AliveToken alive;
   plat::GameObject* steering = nullptr;
   plat::GameObject* tutorial = nullptr;
   plat::GameObject* tutorialOk = nullptr;

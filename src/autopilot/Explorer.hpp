@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -11,6 +10,7 @@
 #include "autopilot/Fingers.hpp"
 #include "autopilot/MenuPresses.hpp"
 #include "autopilot/ResultsPresses.hpp"
+#include "platform/core/AliveToken.hpp"
 
 namespace plat {
 class Engine;
@@ -91,11 +91,11 @@ class Explorer {
   class RaceOnShow {
    public:
     void look(plat::Engine& engine);
-    bool seen() const { return alive_ != nullptr; }
-    bool alive() const { return alive_ != nullptr && *alive_; }
+    bool seen() const { return static_cast<bool>(alive_); }
+    bool alive() const { return alive_ && *alive_; }
 
    private:
-    std::shared_ptr<const bool> alive_;
+    plat::AliveToken alive_;
   };
 
   std::optional<Autopilot> pilot_;

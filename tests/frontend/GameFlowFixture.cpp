@@ -13,6 +13,7 @@
 #include "platform/ui/InputField.hpp"
 #include "state/PedidoDeCena.hpp"
 #include "platform/ads/RewardedVideo.hpp"
+#include "platform/core/Owned.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/core/World.hpp"
 #include "platform/input/Input.hpp"
@@ -60,7 +61,7 @@ void GameFlowFixture::startProgram(std::uint64_t seed) {
   o.dataFolder = temp.path() / "data";
   o.seed = seed;
   engine = std::make_unique<plat::Engine>(o, game::makeComponentRegistry());
-  auto provider = std::make_unique<testsupport::FakeRewardedVideo>();
+  auto provider = plat::makeOwned<testsupport::FakeRewardedVideo>();
   ads = provider.get();
   engine->setRewardedVideo(std::move(provider));
 }

@@ -1,7 +1,6 @@
 // Continue hands the run's time to the championship; retry flies the race again once
 // a rewarded video was watched to its end, from the end panel and from the pause
 // panel. A skipped or failed video leaves the race exactly as it was.
-#include <memory>
 #include <ostream>
 
 #include "platform/audio/AudioSource.hpp"
@@ -9,6 +8,7 @@
 #include "support/FakeRewardedVideo.hpp"
 #include "race/RaceFixture.hpp"
 #include "platform/ads/RewardedVideo.hpp"
+#include "platform/core/Owned.hpp"
 
 namespace racetest {
 namespace {
@@ -39,7 +39,7 @@ class RunEnd : public RaceFixture {
     ASSERT_EQ(engine.time().timeScale(), 0.0f);
   }
   testsupport::FakeRewardedVideo& installVideo(plat::ShowResult outcome, bool ready = true) {
-    auto video = std::make_unique<testsupport::FakeRewardedVideo>(outcome, ready);
+    auto video = plat::makeOwned<testsupport::FakeRewardedVideo>(outcome, ready);
     testsupport::FakeRewardedVideo& ref = *video;
     engine.setRewardedVideo(std::move(video));
     return ref;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include "platform/core/AliveToken.hpp"
 
 namespace plat {
 
@@ -33,7 +33,7 @@ class HouseAdOverlay {
 
   Engine& engine_;
   GameObject* root_ = nullptr;
-  std::shared_ptr<const bool> alive_;
+  AliveToken alive_;
   Text* countdown_ = nullptr;
   RectTransform* progress_ = nullptr;
   GameObject* skip_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/glm.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/anim/AnimatedProperty.hpp"
 

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/ComponentRegistry.hpp"
 
 namespace plat {

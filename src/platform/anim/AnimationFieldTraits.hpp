@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/AnimatorController.hpp"

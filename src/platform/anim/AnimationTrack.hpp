@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/anim/AnimatedProperty.hpp"
 

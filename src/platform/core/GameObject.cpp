@@ -8,9 +8,9 @@
 namespace plat {
 
 GameObject::GameObject(World& world, std::string name)
-    : world_(&world), name_(std::move(name)), transform_(*this), alive_(std::make_shared<bool>(true)) {}
+    : world_(&world), name_(std::move(name)), transform_(*this), alive_(AliveToken::raised()) {}
 
-GameObject::~GameObject() { *alive_ = false; }
+GameObject::~GameObject() { alive_.lower(); }
 
 Engine& GameObject::engine() const { return world_->engine(); }
 
@@ -75,7 +75,7 @@ std::string GameObject::path() const {
   return parent_->path() + "/" + name_;
 }
 
-Component& GameObject::attach(std::unique_ptr<Component> component) {
+Component& GameObject::attach(Owned<Component> component) {
   world_->structureChanged();
   component->owner_ = this;
   Component& ref = *component;

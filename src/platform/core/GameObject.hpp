@@ -1,13 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "platform/core/AliveToken.hpp"
 #include "platform/core/Component.hpp"
+#include "platform/core/Owned.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/core/Weak.hpp"
 
@@ -54,7 +55,7 @@ class GameObject {
 
   bool destroyed() const { return destroyed_; }
   // Shared with Weak references: false once the object is destroyed.
-  std::shared_ptr<const bool> aliveToken() const { return alive_; }
+  const AliveToken& aliveToken() const { return alive_; }
   template <typename T>
   Weak<T> weak(T* component) const {
     return component == nullptr ? Weak<T>{} : Weak<T>(component, alive_);
@@ -62,16 +63,16 @@ class GameObject {
 
   template <typename T, typename... Args>
   T& addComponent(Args&&... args) {
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    Owned<T> c = makeOwned<T>(std::forward<Args>(args)...);
     c->frameHooks_ = frameHooksOf<T>();
     T& ref = *c;
     attach(std::move(c));
     return ref;
   }
   // Takes ownership of a component made elsewhere (the scene loader's factories).
-  Component& attach(std::unique_ptr<Component> component);
+  Component& attach(Owned<Component> component);
 
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const std::vector<Owned<Component>>& components() const { return components_; }
 
   template <typename T>
   T* getComponent() const {
@@ -124,8 +125,8 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
-  std::shared_ptr<bool> alive_;
+  std::vector<Owned<Component>> components_;
+  AliveToken alive_;
 };
 
 }  // namespace plat

@@ -1,11 +1,18 @@
 #include "platform/core/Transform.hpp"
 
+#include <glm/ext/quaternion_float.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
 
 namespace plat {
+
+namespace {
+glm::quat asQuat(const glm::vec4& xyzw) { return glm::quat(xyzw.w, xyzw.x, xyzw.y, xyzw.z); }
+glm::vec4 asXyzw(const glm::quat& q) { return glm::vec4(q.x, q.y, q.z, q.w); }
+}  // namespace
 
 Transform* Transform::parent() const {
   GameObject* p = owner_->parent();
@@ -16,8 +23,9 @@ void Transform::setLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
   touched();
 }
+glm::quat Transform::localRotation() const { return asQuat(localRotation_); }
 void Transform::setLocalRotation(const glm::quat& q) {
-  localRotation_ = glm::normalize(q);
+  localRotation_ = asXyzw(glm::normalize(q));
   touched();
 }
 void Transform::setLocalScale(const glm::vec3& s) {
@@ -33,7 +41,7 @@ glm::vec3 Transform::position() const {
 
 glm::quat Transform::rotation() const {
   const Transform* p = parent();
-  return p == nullptr ? localRotation_ : glm::normalize(p->rotation() * localRotation_);
+  return p == nullptr ? localRotation() : glm::normalize(p->rotation() * localRotation());
 }
 
 void Transform::setPosition(const glm::vec3& world) {
@@ -53,17 +61,17 @@ void Transform::setRotation(const glm::quat& world) {
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
 float Transform::eulerAngleX() const { return quatToEulerX(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerToQuat(degrees)); }
-glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation()); }
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(eulerToQuat(degrees)); }
 
-void Transform::rotateSelf(const glm::vec3& degrees) { setLocalRotation(localRotation_ * eulerToQuat(degrees)); }
+void Transform::rotateSelf(const glm::vec3& degrees) { setLocalRotation(localRotation() * eulerToQuat(degrees)); }
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
 glm::mat4 Transform::localToWorld() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation()) *
                 glm::scale(glm::mat4(1.0f), localScale_);
   const Transform* p = parent();
   return p == nullptr ? m : p->localToWorld() * m;

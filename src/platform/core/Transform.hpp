@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <glm/fwd.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace plat {
 
@@ -11,6 +12,10 @@ class GameObject;
 
 // Position, rotation and scale of an object relative to its parent, with world
 // read-outs through the parent chain. Rotations follow the conventions of Math.hpp.
+//
+// Every file that reaches an object includes this header, so it declares the
+// rotations and matrices only (glm/fwd.hpp) and holds the rotation as its four
+// components: a caller that reads or sets one includes glm's quaternion itself.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -19,7 +24,7 @@ class Transform {
   Transform* parent() const;
 
   const glm::vec3& localPosition() const { return localPosition_; }
-  const glm::quat& localRotation() const { return localRotation_; }
+  glm::quat localRotation() const;
   const glm::vec3& localScale() const { return localScale_; }
   void setLocalPosition(const glm::vec3& p);
   void setLocalRotation(const glm::quat& q);
@@ -57,7 +62,7 @@ class Transform {
 
   GameObject* owner_;
   glm::vec3 localPosition_{0.0f};
-  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec4 localRotation_{0.0f, 0.0f, 0.0f, 1.0f};  // x, y, z, w: the identity
   glm::vec3 localScale_{1.0f};
   std::uint64_t ownVersion_ = 0;
 };

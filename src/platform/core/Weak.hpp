@@ -1,6 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <utility>
+
+#include "platform/core/AliveToken.hpp"
 
 namespace plat {
 
@@ -11,7 +13,7 @@ template <typename T>
 class Weak {
  public:
   Weak() = default;
-  Weak(T* target, std::shared_ptr<const bool> alive) : target_(target), alive_(std::move(alive)) {}
+  Weak(T* target, AliveToken alive) : target_(target), alive_(std::move(alive)) {}
 
   T* get() const { return (target_ != nullptr && alive_ && *alive_) ? target_ : nullptr; }
   T* operator->() const { return get(); }
@@ -20,7 +22,7 @@ class Weak {
 
  private:
   T* target_ = nullptr;
-  std::shared_ptr<const bool> alive_;
+  AliveToken alive_;
 };
 
 }  // namespace plat

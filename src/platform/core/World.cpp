@@ -55,7 +55,7 @@ World::~World() {
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
   structureChanged();
-  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  objects_.push_back(makeOwned<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
   if (parent != nullptr) {
     o.parent_ = parent;
@@ -98,7 +98,7 @@ void World::collectDestroyed() {
     ch.erase(std::remove_if(ch.begin(), ch.end(), [](GameObject* c) { return c->destroyed(); }), ch.end());
   }
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); }),
+                                [](const Owned<GameObject>& o) { return o->destroyed(); }),
                  objects_.end());
 }
 

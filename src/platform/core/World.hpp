@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/FrameHooks.hpp"
+#include "platform/core/Owned.hpp"
 
 namespace plat {
 
@@ -79,7 +79,7 @@ class World {
   void collectDestroyed();
 
   Engine* engine_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Owned<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> kept_;
   std::vector<Behaviour*> fixedUpdaters_;

@@ -47,26 +47,26 @@ void eachLive(const std::vector<Behaviour*>& behaviours, const Hook& hook) {
 
 // The services are made in the order they are declared in, and go in the reverse.
 Engine::Engine(EngineOptions options, ComponentRegistry registry)
-    : sequencePool_(std::make_unique<SequencePool>()),
-      scheduler_(std::make_unique<Scheduler>(time_)),
-      input_(std::make_unique<Input>()),
-      registry_(std::make_unique<ComponentRegistry>(std::move(registry))),
-      application_(std::make_unique<Application>(options.dataFolder, options.product)),
-      random_(options.seed ? std::make_unique<Random>(*options.seed) : std::make_unique<Random>()),
-      assets_(std::make_unique<AssetCache>(assetsFolderFor(options))),
-      audio_(options.audioLoopback ? std::make_unique<AudioDevice>(*options.audioLoopback) : std::make_unique<AudioDevice>()),
-      physics_(std::make_unique<PhysicsScene>()),
-      animation_(std::make_unique<AnimationSystem>()),
-      renderables_(std::make_unique<RenderRegistry>()),
-      houseAd_(std::make_unique<HouseAd>()),
-      world_(std::make_unique<World>(*this)),
-      scenes_(std::make_unique<SceneManager>(*world_, *registry_, *assets_, assets_->root(), options.extraScenesFolder)),
-      ui_(std::make_unique<UiSystem>(*registry_)),
-      houseAdOverlay_(std::make_unique<HouseAdOverlay>(*this)) {}
+    : sequencePool_(makeOwned<SequencePool>()),
+      scheduler_(makeOwned<Scheduler>(time_)),
+      input_(makeOwned<Input>()),
+      registry_(makeOwned<ComponentRegistry>(std::move(registry))),
+      application_(makeOwned<Application>(options.dataFolder, options.product)),
+      random_(options.seed ? makeOwned<Random>(*options.seed) : makeOwned<Random>()),
+      assets_(makeOwned<AssetCache>(assetsFolderFor(options))),
+      audio_(options.audioLoopback ? makeOwned<AudioDevice>(*options.audioLoopback) : makeOwned<AudioDevice>()),
+      physics_(makeOwned<PhysicsScene>()),
+      animation_(makeOwned<AnimationSystem>()),
+      renderables_(makeOwned<RenderRegistry>()),
+      houseAd_(makeOwned<HouseAd>()),
+      world_(makeOwned<World>(*this)),
+      scenes_(makeOwned<SceneManager>(*world_, *registry_, *assets_, assets_->root(), options.extraScenesFolder)),
+      ui_(makeOwned<UiSystem>(*registry_)),
+      houseAdOverlay_(makeOwned<HouseAdOverlay>(*this)) {}
 
 RewardedVideo& Engine::rewardedVideo() { return rewardedVideo_ ? *rewardedVideo_ : *houseAd_; }
 
-void Engine::setRewardedVideo(std::unique_ptr<RewardedVideo> provider) { rewardedVideo_ = std::move(provider); }
+void Engine::setRewardedVideo(Owned<RewardedVideo> provider) { rewardedVideo_ = std::move(provider); }
 
 Engine::~Engine() = default;
 

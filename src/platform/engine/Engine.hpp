@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/Owned.hpp"
 #include "platform/core/Time.hpp"
 
 namespace plat {
@@ -92,7 +92,7 @@ class Engine {
   // The rewarded-video service: the built-in house ad unless another provider (a
   // store's, a test's fake) was installed; installing null restores the house ad.
   RewardedVideo& rewardedVideo();
-  void setRewardedVideo(std::unique_ptr<RewardedVideo> provider);
+  void setRewardedVideo(Owned<RewardedVideo> provider);
   HouseAd& houseAd() { return *houseAd_; }
   UiSystem& ui() { return *ui_; }
 
@@ -105,31 +105,31 @@ class Engine {
   void runStarts();
   std::optional<std::uint64_t> startsCheckedAt_;  // the world's activation version then
 
-  std::unique_ptr<SequencePool> sequencePool_;
+  Owned<SequencePool> sequencePool_;
   Time time_;
-  std::unique_ptr<Scheduler> scheduler_;
-  std::unique_ptr<Input> input_;
-  std::unique_ptr<ComponentRegistry> registry_;
-  std::unique_ptr<Application> application_;
-  std::unique_ptr<Random> random_;
-  std::unique_ptr<AssetCache> assets_;
+  Owned<Scheduler> scheduler_;
+  Owned<Input> input_;
+  Owned<ComponentRegistry> registry_;
+  Owned<Application> application_;
+  Owned<Random> random_;
+  Owned<AssetCache> assets_;
   // Outlives the world: sound sources of scene objects play on it.
-  std::unique_ptr<AudioDevice> audio_;
+  Owned<AudioDevice> audio_;
   // Outlives the world too: bodies and volumes of scene objects live in it.
-  std::unique_ptr<PhysicsScene> physics_;
+  Owned<PhysicsScene> physics_;
   double fixedAccumulator_ = 0.0;
   // Before the world, so that they outlive the components that join them.
-  std::unique_ptr<AnimationSystem> animation_;
-  std::unique_ptr<RenderRegistry> renderables_;
-  std::unique_ptr<HouseAd> houseAd_;
-  std::unique_ptr<RewardedVideo> rewardedVideo_;
-  std::unique_ptr<World> world_;
-  std::unique_ptr<SceneManager> scenes_;
+  Owned<AnimationSystem> animation_;
+  Owned<RenderRegistry> renderables_;
+  Owned<HouseAd> houseAd_;
+  Owned<RewardedVideo> rewardedVideo_;
+  Owned<World> world_;
+  Owned<SceneManager> scenes_;
   glm::ivec2 screenSize_{1280, 720};
   bool focused_ = true;
-  std::unique_ptr<UiSystem> ui_;
+  Owned<UiSystem> ui_;
   // Last: its objects live in the world and its canvas joins the interface.
-  std::unique_ptr<HouseAdOverlay> houseAdOverlay_;
+  Owned<HouseAdOverlay> houseAdOverlay_;
 };
 
 }  // namespace plat

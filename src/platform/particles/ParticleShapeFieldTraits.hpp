@@ -13,10 +13,10 @@ template <>
 struct FieldTraits<ParticleShape> {
   static constexpr bool kReference = false;
   static std::string check(const nlohmann::json& v, const ComponentRegistry&) {
-    return fieldtraits::expect(v.is_string() && particleShapeNamed(v.get<std::string>()), "\"cone\" or \"sphere\"");
+    return fieldtraits::expect(fieldtraits::isString(v) && particleShapeNamed(fieldtraits::text(v)), "\"cone\" or \"sphere\"");
   }
   static void apply(ParticleShape& f, const nlohmann::json& v, SceneContext&) {
-    f = particleShapeNamed(v.get<std::string>()).value_or(ParticleShape::Cone);
+    f = particleShapeNamed(fieldtraits::text(v)).value_or(ParticleShape::Cone);
   }
   static void referencedPaths(const nlohmann::json&, std::vector<std::string>&) {}
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/glm.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/core/Component.hpp"
 #include "platform/physics/ColliderDesc.hpp"

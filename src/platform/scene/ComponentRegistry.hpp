@@ -7,11 +7,12 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Owned.hpp"
 #include "platform/core/Sequence.hpp"
 #include "platform/scene/FieldTraits.hpp"
 
@@ -39,7 +40,7 @@ struct MethodInfo {
 
 struct ComponentType {
   std::string name;
-  std::function<std::unique_ptr<Component>()> create;
+  std::function<Owned<Component>()> create;
   // The first component of this type on an object, or null.
   std::function<Component*(const GameObject&)> findOn;
   std::function<bool(const Component&)> isInstance;
@@ -135,7 +136,7 @@ class ComponentRegistry {
       FieldInfo& f = type_->fields.back();
       f.check = [whole = std::move(f.check), least, most](const nlohmann::json& v, const ComponentRegistry& r) {
         std::string e = whole(v, r);
-        if (e.empty() && (v.get<std::int64_t>() < least || v.get<std::int64_t>() > most))
+        if (e.empty() && (fieldtraits::wholeNumber(v) < least || fieldtraits::wholeNumber(v) > most))
           e = "expected a whole number from " + std::to_string(least) + " to " + std::to_string(most);
         return e;
       };
@@ -175,9 +176,9 @@ class ComponentRegistry {
     auto type = std::make_unique<ComponentType>();
     type->name = std::move(name);
     type->create = [] {
-      auto c = std::make_unique<T>();
+      Owned<T> c = makeOwned<T>();
       c->frameHooks_ = frameHooksOf<T>();
-      return std::unique_ptr<Component>(std::move(c));
+      return Owned<Component>(std::move(c));
     };
     type->findOn = [](const GameObject& o) -> Component* { return o.getComponent<T>(); };
     type->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };

@@ -1,10 +1,23 @@
 #include "platform/scene/FieldTraits.hpp"
 
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/ComponentRegistry.hpp"
 
 namespace plat {
 
 namespace fieldtraits {
+
+bool isString(const nlohmann::json& v) { return v.is_string(); }
+bool isNull(const nlohmann::json& v) { return v.is_null(); }
+bool isArray(const nlohmann::json& v) { return v.is_array(); }
+std::string text(const nlohmann::json& v) { return v.get<std::string>(); }
+float number(const nlohmann::json& v) { return v.get<float>(); }
+std::int64_t wholeNumber(const nlohmann::json& v) { return v.get<std::int64_t>(); }
+std::size_t listSize(const nlohmann::json& v) { return v.size(); }
+const nlohmann::json& item(const nlohmann::json& v, std::size_t i) { return v[i]; }
 
 std::string checkNumbers(const nlohmann::json& v, std::size_t n) {
   if (!v.is_array() || v.size() != n) return "expected a list of " + std::to_string(n) + " numbers";
@@ -54,6 +67,44 @@ void actionPaths(const nlohmann::json& v, std::vector<std::string>& out) {
 }
 
 }  // namespace fieldtraits
+
+std::string FieldTraits<bool>::check(const nlohmann::json& v, const ComponentRegistry&) {
+  return fieldtraits::expect(v.is_boolean(), "true or false");
+}
+void FieldTraits<bool>::apply(bool& f, const nlohmann::json& v, SceneContext&) { f = v.get<bool>(); }
+
+std::string FieldTraits<std::int32_t>::check(const nlohmann::json& v, const ComponentRegistry&) {
+  const bool inRange = v.is_number_unsigned() ? v.get<std::uint64_t>() <= INT32_MAX
+                                              : v.is_number_integer() && v.get<std::int64_t>() >= INT32_MIN &&
+                                                    v.get<std::int64_t>() <= INT32_MAX;
+  return fieldtraits::expect(inRange, "a whole number");
+}
+void FieldTraits<std::int32_t>::apply(std::int32_t& f, const nlohmann::json& v, SceneContext&) {
+  f = v.get<std::int32_t>();
+}
+
+std::string FieldTraits<float>::check(const nlohmann::json& v, const ComponentRegistry&) {
+  return fieldtraits::expect(v.is_number(), "a number");
+}
+void FieldTraits<float>::apply(float& f, const nlohmann::json& v, SceneContext&) { f = v.get<float>(); }
+
+std::string FieldTraits<std::string>::check(const nlohmann::json& v, const ComponentRegistry&) {
+  return fieldtraits::expect(v.is_string(), "a text");
+}
+void FieldTraits<std::string>::apply(std::string& f, const nlohmann::json& v, SceneContext&) {
+  f = v.get<std::string>();
+}
+
+std::string FieldTraits<std::optional<std::string>>::check(const nlohmann::json& v, const ComponentRegistry&) {
+  return fieldtraits::expect(v.is_string() || v.is_null(), "a text or null");
+}
+void FieldTraits<std::optional<std::string>>::apply(std::optional<std::string>& f, const nlohmann::json& v,
+                                                    SceneContext&) {
+  if (v.is_null())
+    f.reset();
+  else
+    f = v.get<std::string>();
+}
 
 void Action::invoke() const {
   // A handler may change the bindings' owner (a scene request destroys it at the end

@@ -6,8 +6,10 @@
 #include <type_traits>
 #include <vector>
 
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/assets/AssetCache.hpp"
 #include "platform/assets/AssetReference.hpp"
@@ -24,6 +26,10 @@ class ComponentRegistry;
 // the loading thread, and applied. References (objects, components) are paths from
 // the scene's root and are applied once every object exists. Traits of fields that
 // name asset files also list them (`assetPaths`), for the loading thread to load.
+//
+// Every file that registers components includes this header, so it declares the JSON
+// value only (json_fwd.hpp): the traits read values through the fieldtraits helpers
+// and the plain types' traits are defined in FieldTraits.cpp.
 template <typename F, typename Enable = void>
 struct FieldTraits;
 
@@ -35,6 +41,15 @@ concept NamesAssets = requires(const nlohmann::json& v, std::vector<AssetReferen
 namespace fieldtraits {
 inline std::string expect(bool ok, const char* what) { return ok ? std::string() : std::string("expected ") + what; }
 inline void noPaths(const nlohmann::json&, std::vector<std::string>&) {}
+// What templates read of a value, which must be of that kind.
+bool isString(const nlohmann::json& v);
+bool isNull(const nlohmann::json& v);
+bool isArray(const nlohmann::json& v);
+std::string text(const nlohmann::json& v);
+float number(const nlohmann::json& v);
+std::int64_t wholeNumber(const nlohmann::json& v);
+std::size_t listSize(const nlohmann::json& v);
+const nlohmann::json& item(const nlohmann::json& v, std::size_t i);
 std::string checkNumbers(const nlohmann::json& v, std::size_t n);
 void checkAction(const nlohmann::json& v, const ComponentRegistry& r, std::string& error);
 void applyAction(Action& a, const nlohmann::json& v, SceneContext& ctx);
@@ -44,48 +59,41 @@ void actionPaths(const nlohmann::json& v, std::vector<std::string>& out);
 template <>
 struct FieldTraits<bool> {
   static constexpr bool kReference = false;
-  static std::string check(const nlohmann::json& v, const ComponentRegistry&) { return fieldtraits::expect(v.is_boolean(), "true or false"); }
-  static void apply(bool& f, const nlohmann::json& v, SceneContext&) { f = v.get<bool>(); }
+  static std::string check(const nlohmann::json& v, const ComponentRegistry&);
+  static void apply(bool& f, const nlohmann::json& v, SceneContext&);
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) { fieldtraits::noPaths(v, o); }
 };
 
+// A number past the range is refused, not wrapped (18446744073709551615 is no -1).
 template <>
 struct FieldTraits<std::int32_t> {
   static constexpr bool kReference = false;
-  // A number past the range is refused, not wrapped (18446744073709551615 is no -1).
-  static std::string check(const nlohmann::json& v, const ComponentRegistry&) {
-    const bool inRange = v.is_number_unsigned() ? v.get<std::uint64_t>() <= INT32_MAX
-                                                : v.is_number_integer() && v.get<std::int64_t>() >= INT32_MIN &&
-                                                      v.get<std::int64_t>() <= INT32_MAX;
-    return fieldtraits::expect(inRange, "a whole number");
-  }
-  static void apply(std::int32_t& f, const nlohmann::json& v, SceneContext&) { f = v.get<std::int32_t>(); }
+  static std::string check(const nlohmann::json& v, const ComponentRegistry&);
+  static void apply(std::int32_t& f, const nlohmann::json& v, SceneContext&);
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) { fieldtraits::noPaths(v, o); }
 };
 
 template <>
 struct FieldTraits<float> {
   static constexpr bool kReference = false;
-  static std::string check(const nlohmann::json& v, const ComponentRegistry&) { return fieldtraits::expect(v.is_number(), "a number"); }
-  static void apply(float& f, const nlohmann::json& v, SceneContext&) { f = v.get<float>(); }
+  static std::string check(const nlohmann::json& v, const ComponentRegistry&);
+  static void apply(float& f, const nlohmann::json& v, SceneContext&);
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) { fieldtraits::noPaths(v, o); }
 };
 
 template <>
 struct FieldTraits<std::string> {
   static constexpr bool kReference = false;
-  static std::string check(const nlohmann::json& v, const ComponentRegistry&) { return fieldtraits::expect(v.is_string(), "a text"); }
-  static void apply(std::string& f, const nlohmann::json& v, SceneContext&) { f = v.get<std::string>(); }
+  static std::string check(const nlohmann::json& v, const ComponentRegistry&);
+  static void apply(std::string& f, const nlohmann::json& v, SceneContext&);
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) { fieldtraits::noPaths(v, o); }
 };
 
 template <>
 struct FieldTraits<std::optional<std::string>> {
   static constexpr bool kReference = false;
-  static std::string check(const nlohmann::json& v, const ComponentRegistry&) { return fieldtraits::expect(v.is_string() || v.is_null(), "a text or null"); }
-  static void apply(std::optional<std::string>& f, const nlohmann::json& v, SceneContext&) {
-    if (v.is_null()) f.reset(); else f = v.get<std::string>();
-  }
+  static std::string check(const nlohmann::json& v, const ComponentRegistry&);
+  static void apply(std::optional<std::string>& f, const nlohmann::json& v, SceneContext&);
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) { fieldtraits::noPaths(v, o); }
 };
 
@@ -95,7 +103,7 @@ struct VectorFieldTraits {
   static constexpr bool kReference = false;
   static std::string check(const nlohmann::json& v, const ComponentRegistry&) { return fieldtraits::checkNumbers(v, N); }
   static void apply(V& f, const nlohmann::json& v, SceneContext&) {
-    for (int i = 0; i < N; ++i) f[i] = v[static_cast<std::size_t>(i)].get<float>();
+    for (int i = 0; i < N; ++i) f[i] = fieldtraits::number(fieldtraits::item(v, static_cast<std::size_t>(i)));
   }
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) { fieldtraits::noPaths(v, o); }
 };
@@ -107,13 +115,15 @@ template <> struct FieldTraits<glm::vec4> : VectorFieldTraits<4> {};
 template <typename T>
 struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T> || std::is_same_v<T, GameObject>>> {
   static constexpr bool kReference = true;
-  static std::string check(const nlohmann::json& v, const ComponentRegistry&) { return fieldtraits::expect(v.is_string() || v.is_null(), "a path or null"); }
+  static std::string check(const nlohmann::json& v, const ComponentRegistry&) {
+    return fieldtraits::expect(fieldtraits::isString(v) || fieldtraits::isNull(v), "a path or null");
+  }
   static void apply(T*& f, const nlohmann::json& v, SceneContext& ctx) {
-    if (v.is_null()) {
+    if (fieldtraits::isNull(v)) {
       f = nullptr;
       return;
     }
-    ctx.defer([&f, path = ctx.absolute(v.get<std::string>()), &ctx] { f = resolve(path, ctx); });
+    ctx.defer([&f, path = ctx.absolute(fieldtraits::text(v)), &ctx] { f = resolve(path, ctx); });
   }
   static T* resolve(const std::string& path, SceneContext& ctx) {
     GameObject* o = ctx.objectAt(path);
@@ -121,7 +131,7 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T> || std::
     else return o != nullptr ? o->getComponent<T>() : nullptr;
   }
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) {
-    if (v.is_string()) o.push_back(v.get<std::string>());
+    if (fieldtraits::isString(v)) o.push_back(fieldtraits::text(v));
   }
 };
 
@@ -129,13 +139,15 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T> || std::
 template <typename T>
 struct FieldTraits<T*, std::enable_if_t<!std::is_base_of_v<Component, T> && !std::is_same_v<T, GameObject>>> {
   static constexpr bool kReference = false;
-  static std::string check(const nlohmann::json& v, const ComponentRegistry&) { return fieldtraits::expect(v.is_string() || v.is_null(), "an asset path or null"); }
+  static std::string check(const nlohmann::json& v, const ComponentRegistry&) {
+    return fieldtraits::expect(fieldtraits::isString(v) || fieldtraits::isNull(v), "an asset path or null");
+  }
   static void apply(T*& f, const nlohmann::json& v, SceneContext& ctx) {
-    f = v.is_null() ? nullptr : ctx.assets().template load<T>(v.get<std::string>());
+    f = fieldtraits::isNull(v) ? nullptr : ctx.assets().template load<T>(fieldtraits::text(v));
   }
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) { fieldtraits::noPaths(v, o); }
   static void assetPaths(const nlohmann::json& v, std::vector<AssetReference>& o) {
-    if (v.is_string()) o.push_back({v.get<std::string>(), &loadAssetInto<T>});
+    if (fieldtraits::isString(v)) o.push_back({fieldtraits::text(v), &loadAssetInto<T>});
   }
 };
 
@@ -143,24 +155,24 @@ template <typename E>
 struct FieldTraits<std::vector<E>> {
   static constexpr bool kReference = FieldTraits<E>::kReference;
   static std::string check(const nlohmann::json& v, const ComponentRegistry& r) {
-    if (!v.is_array()) return "expected a list";
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      std::string e = FieldTraits<E>::check(v[i], r);
+    if (!fieldtraits::isArray(v)) return "expected a list";
+    for (std::size_t i = 0; i < fieldtraits::listSize(v); ++i) {
+      std::string e = FieldTraits<E>::check(fieldtraits::item(v, i), r);
       if (!e.empty()) return "item " + std::to_string(i) + ": " + e;
     }
     return {};
   }
   static void apply(std::vector<E>& f, const nlohmann::json& v, SceneContext& ctx) {
-    f.assign(v.size(), E{});
-    for (std::size_t i = 0; i < v.size(); ++i) FieldTraits<E>::apply(f[i], v[i], ctx);
+    f.assign(fieldtraits::listSize(v), E{});
+    for (std::size_t i = 0; i < f.size(); ++i) FieldTraits<E>::apply(f[i], fieldtraits::item(v, i), ctx);
   }
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) {
-    for (const auto& e : v) FieldTraits<E>::referencedPaths(e, o);
+    for (std::size_t i = 0; i < fieldtraits::listSize(v); ++i) FieldTraits<E>::referencedPaths(fieldtraits::item(v, i), o);
   }
   static void assetPaths(const nlohmann::json& v, std::vector<AssetReference>& o)
     requires NamesAssets<E>
   {
-    for (const auto& e : v) FieldTraits<E>::assetPaths(e, o);
+    for (std::size_t i = 0; i < fieldtraits::listSize(v); ++i) FieldTraits<E>::assetPaths(fieldtraits::item(v, i), o);
   }
 };
 

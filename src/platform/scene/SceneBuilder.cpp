@@ -1,5 +1,7 @@
 #include "platform/scene/SceneBuilder.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/World.hpp"
@@ -48,7 +50,7 @@ std::vector<GameObject*> buildScene(const SceneFile& scene, World& world, const 
   std::vector<GameObject*> roots;
   SceneContext ctx(world, registry, assets, roots);
   world.beginBuild();
-  for (const auto& o : scene.objects) roots.push_back(&buildObject(o, nullptr, world, ctx));
+  for (const auto& o : scene.objects()) roots.push_back(&buildObject(o, nullptr, world, ctx));
   ctx.runDeferred();
   world.endBuild(roots);
   return roots;

@@ -4,6 +4,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/BoundedFile.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/JsonLimits.hpp"
@@ -237,6 +239,12 @@ class Reader {
 
 }  // namespace
 
+SceneFile::SceneFile(const std::filesystem::path& assetsFolder)
+    : assets(assetsFolder), objects_(std::make_unique<nlohmann::json>()) {}
+SceneFile::SceneFile(SceneFile&&) = default;
+SceneFile& SceneFile::operator=(SceneFile&&) = default;
+SceneFile::~SceneFile() = default;
+
 SceneFile SceneFile::read(const std::filesystem::path& file, const std::filesystem::path& assetsFolder,
                           const ComponentRegistry& registry, std::atomic<float>* progress) {
   try {
@@ -261,16 +269,16 @@ SceneFile SceneFile::readChecked(const std::filesystem::path& file, const std::f
   if (!root.contains("objects") || !root["objects"].is_array()) reader.fail("top level", "a scene needs an \"objects\" list");
   SceneFile scene(assetsFolder);
   scene.name = root["name"].get<std::string>();
-  scene.objects = nlohmann::json::array();
+  *scene.objects_ = nlohmann::json::array();
   for (auto& o : root["objects"]) {
     const std::string where = nameOf(o);
-    scene.objects.push_back(reader.expand(std::move(o), where, 0, 0));
+    scene.objects_->push_back(reader.expand(std::move(o), where, 0, 0));
   }
   report(0.6f);
   std::vector<std::pair<std::string, std::string>> references;
   std::vector<std::pair<std::string, AssetReference>> assets;
   std::unordered_set<std::string> paths;
-  for (const auto& o : scene.objects) {
+  for (const auto& o : scene.objects()) {
     reader.checkObject(o, nameOf(o), references, assets);
     reader.collectPaths(o, "", paths);
   }

@@ -3,9 +3,10 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/assets/AssetCache.hpp"
 
@@ -38,10 +39,14 @@ struct SceneFile {
   // Our largest scene is 51 KB.
   static constexpr std::uintmax_t kLargestFile = 4u << 20;
 
-  explicit SceneFile(const std::filesystem::path& assetsFolder) : assets(assetsFolder) {}
+  explicit SceneFile(const std::filesystem::path& assetsFolder);
+  SceneFile(SceneFile&&);
+  SceneFile& operator=(SceneFile&&);
+  ~SceneFile();
 
   std::string name;
-  nlohmann::json objects;
+  // The scene's objects, prefabs expanded: a list of OBJECTs.
+  const nlohmann::json& objects() const { return *objects_; }
   // The assets the scene names, loaded on the reading thread, for the engine's cache
   // to adopt.
   AssetCache assets;
@@ -55,6 +60,10 @@ struct SceneFile {
  private:
   static SceneFile readChecked(const std::filesystem::path& file, const std::filesystem::path& assetsFolder,
                                const ComponentRegistry& registry, std::atomic<float>* progress);
+
+  // Held apart, so that the files that load scenes compile only a declaration of the
+  // JSON value; the files that parse include the library.
+  std::unique_ptr<nlohmann::json> objects_;
 };
 
 }  // namespace plat

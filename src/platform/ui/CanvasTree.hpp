@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/AliveToken.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Placement.hpp"
 #include "platform/ui/UiControl.hpp"
@@ -41,7 +41,7 @@ class CanvasTree {
 
   struct Node {
     GameObject* object = nullptr;
-    std::shared_ptr<const bool> alive;
+    AliveToken alive;
     std::size_t componentCount = 0;
     std::size_t childCount = 0;
     std::int32_t parent = -1;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "platform/core/AliveToken.hpp"
 
 namespace plat {
 
@@ -29,7 +30,7 @@ class PointerRouter {
   struct Press {
     int fingerId;
     GameObject* object;
-    std::shared_ptr<const bool> alive;
+    AliveToken alive;
     glm::vec2 pressPosition;
   };
   void begin(const Touch& touch, UiSystem& ui);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/scene/FieldTraits.hpp"
 #include "platform/ui/Alignment.hpp"
@@ -15,9 +15,9 @@ template <typename E>
 struct NamedEnumFieldTraits {
   static constexpr bool kReference = false;
   static std::string check(const nlohmann::json& v, const ComponentRegistry&) {
-    if (v.is_string())
+    if (fieldtraits::isString(v))
       for (const char* name : enumNames(E{}))
-        if (v.get<std::string>() == name) return {};
+        if (fieldtraits::text(v) == name) return {};
     std::string expected = "expected one of";
     for (const char* name : enumNames(E{})) expected += std::string(" \"") + name + "\"";
     return expected;
@@ -25,7 +25,7 @@ struct NamedEnumFieldTraits {
   static void apply(E& f, const nlohmann::json& v, SceneContext&) {
     const auto names = enumNames(E{});
     for (std::size_t i = 0; i < names.size(); ++i)
-      if (v.get<std::string>() == names[i]) f = static_cast<E>(i);
+      if (fieldtraits::text(v) == names[i]) f = static_cast<E>(i);
   }
   static void referencedPaths(const nlohmann::json& v, std::vector<std::string>& o) { fieldtraits::noPaths(v, o); }
 };

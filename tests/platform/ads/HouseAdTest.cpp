@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ads/RewardedVideo.hpp"
+#include "platform/core/Owned.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
@@ -160,7 +161,7 @@ TEST(HouseAdTest, TheEnginesAdRunsToItsEndWhileTheGameIsPaused) {
     void show(std::string_view, ResultCallback) override {}
     void advance(double) override {}
   };
-  engine.setRewardedVideo(std::make_unique<NeverReady>());
+  engine.setRewardedVideo(plat::makeOwned<NeverReady>());
   EXPECT_FALSE(engine.rewardedVideo().isReady("rewardedVideo"));
   engine.setRewardedVideo(nullptr);
   EXPECT_TRUE(engine.rewardedVideo().isReady("rewardedVideo"));

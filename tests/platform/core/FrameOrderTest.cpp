@@ -8,6 +8,7 @@
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/core/World.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Owned.hpp"
 #include "support/TestEngine.hpp"
 
 namespace {
@@ -44,7 +45,7 @@ class FrameOrderTest : public ::testing::Test {
   ~FrameOrderTest() override { journal = nullptr; }
 
   Recorder& add(const std::string& id) {
-    auto r = std::make_unique<Recorder>();
+    auto r = plat::makeOwned<Recorder>();
     r->id = id;
     return static_cast<Recorder&>(engine.world().createObject(id).attach(std::move(r)));
   }
@@ -127,7 +128,7 @@ TEST_F(FrameOrderTest, ABehaviourActivatedInUpdateStartsBeforeItsFirstUpdateThat
   };
   plat::GameObject& late = engine.world().createObject("late");
   late.setActive(false);
-  auto r = std::make_unique<Recorder>();
+  auto r = plat::makeOwned<Recorder>();
   r->id = "late";
   late.attach(std::move(r));
   engine.world().createObject("activator").addComponent<Activator>().target = &late;

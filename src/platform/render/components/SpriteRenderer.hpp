@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/core/Component.hpp"
 
