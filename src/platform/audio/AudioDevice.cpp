@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/app/Log.hpp"
+#include "platform/audio/SilentMixer.hpp"
 
 namespace plat {
 

@@ -7,9 +7,10 @@
 #include <span>
 
 #include "platform/audio/LoopbackFormat.hpp"
-#include "platform/audio/SilentMixer.hpp"
 
 namespace plat {
+
+class SilentMixer;
 
 // The game's sound output: an OpenAL device with its context, made current when
 // opened. The game never stops for audio: when no sound device opens it runs on
@@ -54,7 +55,7 @@ class AudioDevice {
 
  private:
   // Entry points of ALC_SOFT_loopback and ALC_SOFT_pause_device, looked up at run time.
-  using RenderSamples = SilentMixer::RenderSamples;
+  using RenderSamples = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
   using DeviceControl = void (*)(ALCdevice*);
 
   bool openLoopback(const LoopbackFormat& format);

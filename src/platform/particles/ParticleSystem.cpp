@@ -137,7 +137,10 @@ void ParticleSystem::emit(float dt) {
 
 void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
   if (liveCount() >= static_cast<std::size_t>(budget_) || startLifetime <= 0.0f) return;
-  if (!emitter.rotation) emitter.rotation = transform().rotation();
+  if (!emitter.rotationKnown) {
+    emitter.rotation = transform().rotation();
+    emitter.rotationKnown = true;
+  }
   glm::vec3 local(0.0f);
   glm::vec3 heading(0.0f, 0.0f, 1.0f);
   if (shape == ParticleShape::Cone) {
@@ -160,7 +163,7 @@ void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
   Particle p;
   p.lifetime = startLifetime;
   p.born = clock_ - static_cast<double>(age);
-  p.launch = *emitter.rotation * heading * startSpeed;
+  p.launch = emitter.rotation * heading * startSpeed;
   p.origin = glm::vec3(emitter.toWorld * glm::vec4(local, 1.0f)) + emitter.pathBack * (1.0f - frameShare);
   const double death = p.born + static_cast<double>(p.lifetime);
   if (liveCount() > 0 && death < lastDeath_) diesInOrder_ = false;

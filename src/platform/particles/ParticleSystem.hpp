@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <random>
 #include <span>
 #include <vector>
@@ -107,8 +106,9 @@ class ParticleSystem : public Component {
   void emit(float dt);
   struct Emitter {
     glm::mat4 toWorld;
-    std::optional<glm::quat> rotation;  // looked up by the frame's first particle
-    glm::vec3 pathBack;                 // from where it is now to where it was a frame ago
+    glm::quat rotation;
+    bool rotationKnown = false;  // the rotation is looked up by the frame's first particle
+    glm::vec3 pathBack;          // from where it is now to where it was a frame ago
   };
   void spawn(Emitter& emitter, float frameShare, float dt);
   float random01();
