@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/app/Log.hpp"
+#include "platform/audio/SilentMixer.hpp"
 
 namespace plat {
 
@@ -26,10 +27,9 @@ using OpenLoopbackDevice = ALCdevice* (*)(const ALCchar*);
 using IsRenderFormatSupported = ALCboolean (*)(ALCdevice*, ALCsizei, ALCenum, ALCenum);
 
 // The silent fallback only keeps time, so it mixes as little as OpenAL allows.
-constexpr int kSilentSampleRate = 8000;
-constexpr std::size_t kSilentChunkFrames = 512;
+constexpr int kSilentSampleRate = SilentMixer::kSampleRate;
 // After a stall (a debugger, a long load) the silent clock skips ahead at most this far.
-constexpr double kLongestSilentStep = 0.25;
+constexpr double kLongestSilentStep = SilentMixer::kMostOwedSeconds;
 
 template <typename Function>
 Function alcFunction(ALCdevice* device, const char* name) {
@@ -70,7 +70,7 @@ AudioDevice::AudioDevice(const char* name) {
     }
   } else if (openLoopback({kSilentSampleRate, 1, LoopbackFormat::Sample::Float32})) {
     output_ = Output::Silent;
-    discard_.resize(kSilentChunkFrames);
+    silentMixer_ = std::make_unique<SilentMixer>(device_, renderSamples_);
   }
   if (output_ == Output::Silent)
     log::info("Audio: no sound device, the game plays silently");
@@ -86,6 +86,8 @@ AudioDevice::AudioDevice(const LoopbackFormat& format) {
 }
 
 AudioDevice::~AudioDevice() {
+  // The mixer renders the device until it stops.
+  silentMixer_.reset();
   if (context_) {
     if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
@@ -120,13 +122,11 @@ bool AudioDevice::openLoopback(const LoopbackFormat& format) {
 }
 
 void AudioDevice::update(double realSeconds) {
-  if (output_ != Output::Silent || !rendersItself() || paused_ || !(realSeconds > 0.0)) return;
+  if (!silentMixer_ || paused_ || !(realSeconds > 0.0)) return;
   pendingFrames_ += std::min(realSeconds, kLongestSilentStep) * kSilentSampleRate;
-  while (pendingFrames_ >= 1.0) {
-    const double frames = std::min(std::floor(pendingFrames_), static_cast<double>(discard_.size()));
-    renderSamples_(device_, discard_.data(), static_cast<ALCsizei>(frames));
-    pendingFrames_ -= frames;
-  }
+  const double frames = std::floor(pendingFrames_);
+  pendingFrames_ -= frames;
+  silentMixer_->advance(static_cast<std::uint32_t>(frames));
 }
 
 bool AudioDevice::render(std::span<float> out) {

@@ -3,12 +3,14 @@
 #include <AL/alc.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "platform/audio/LoopbackFormat.hpp"
 
 namespace plat {
+
+class SilentMixer;
 
 // The game's sound output: an OpenAL device with its context, made current when
 // opened. The game never stops for audio: when no sound device opens it runs on
@@ -36,7 +38,7 @@ class AudioDevice {
   bool hasContext() const { return context_ != nullptr; }
 
   // Once per frame with the real time elapsed: advances the silent fallback,
-  // which has no sound card to keep its time.
+  // which has no sound card to keep its time (its mixer renders on a thread).
   void update(double realSeconds);
 
   // Renders the next frames of a loopback device, interleaved, as many as fit
@@ -70,7 +72,7 @@ class AudioDevice {
   DeviceControl resumeDevice_ = nullptr;
   bool paused_ = false;
   double pendingFrames_ = 0.0;
-  std::vector<float> discard_;
+  std::unique_ptr<SilentMixer> silentMixer_;
 };
 
 }  // namespace plat

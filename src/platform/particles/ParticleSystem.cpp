@@ -25,7 +25,7 @@ constexpr float kShortestCycle = 0.01f;
 constexpr double kEmissionSlack = 1e-6;
 }  // namespace
 
-ParticleSystem::ParticleSystem() { particles_.reserve(static_cast<std::size_t>(budget_)); }
+ParticleSystem::ParticleSystem() { store_.reserve(2 * static_cast<std::size_t>(budget_)); }
 
 ParticleSystem::~ParticleSystem() {
   if (system_ != nullptr) system_->remove(*this);
@@ -33,8 +33,17 @@ ParticleSystem::~ParticleSystem() {
 
 void ParticleSystem::setMaxParticles(std::int32_t budget) {
   budget_ = std::clamp(budget, 0, kLargestBudget);
-  if (particles_.size() > static_cast<std::size_t>(budget_)) particles_.resize(static_cast<std::size_t>(budget_));
-  particles_.reserve(static_cast<std::size_t>(budget_));
+  const std::size_t kept = std::min(liveCount(), static_cast<std::size_t>(budget_));
+  store_.erase(store_.begin(), store_.begin() + static_cast<std::ptrdiff_t>(first_));
+  store_.resize(kept);
+  first_ = 0;
+  store_.reserve(2 * static_cast<std::size_t>(budget_));
+}
+
+void ParticleSystem::clear() {
+  store_.clear();
+  first_ = 0;
+  diesInOrder_ = true;
 }
 
 void ParticleSystem::play() {
@@ -61,37 +70,32 @@ float ParticleSystem::random01() {
 void ParticleSystem::simulate(const Time& time) {
   const float dt = time.deltaTime();
   if (dt <= 0.0f) return;
-  age(dt);
+  clock_ += dt;
+  letTheDeadGo();
   // Only emission reads where the emitter was, and play() sets that afresh: a system
   // that is not emitting need not follow its emitter.
-  if (isEmitting()) {
-    emit(dt);
-    lastEmitterPosition_ = transform().position();
-  }
+  if (isEmitting()) emit(dt);
   // A single cycle ends with its last particle.
-  if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+  if (playing_ && !emitting_ && liveCount() == 0) playing_ = false;
 }
 
-void ParticleSystem::age(float dt) {
-  for (std::size_t i = 0; i < particles_.size();) {
-    Particle& p = particles_[i];
-    p.age += dt;
-    if (p.age >= p.lifetime) {
-      p = particles_.back();
-      particles_.pop_back();
-      continue;
-    }
-    p.velocity += gravity * dt;
-    p.position += p.velocity * dt;
-    ++i;
+void ParticleSystem::letTheDeadGo() {
+  if (diesInOrder_) {
+    while (first_ < store_.size() && dead(store_[first_])) ++first_;
+  } else {
+    const auto live = std::remove_if(store_.begin() + static_cast<std::ptrdiff_t>(first_), store_.end(),
+                                     [&](const Particle& p) { return dead(p); });
+    store_.erase(live, store_.end());
   }
+  if (first_ == store_.size()) clear();
 }
 
 void ParticleSystem::emit(float dt) {
   Emitter emitter;
   emitter.toWorld = transform().localToWorld();
-  emitter.rotation = transform().rotation();
-  emitter.pathBack = lastEmitterPosition_ - glm::vec3(emitter.toWorld[3]);
+  const glm::vec3 at(emitter.toWorld[3]);
+  emitter.pathBack = lastEmitterPosition_ - at;
+  lastEmitterPosition_ = at;
   const float cycle = std::max(duration, kShortestCycle);
 
   // The share of this frame that lies within the cycle (all of it for a loop).
@@ -122,7 +126,7 @@ void ParticleSystem::emit(float dt) {
   const double before = owed_;
   const double after = before + rate * emittingTime;
   const double whole = std::floor(after + kEmissionSlack);
-  const double room = static_cast<double>(budget_) - static_cast<double>(particles_.size());
+  const double room = static_cast<double>(budget_) - static_cast<double>(liveCount());
   const double due = std::min(whole, std::max(0.0, room));
   for (double n = 1.0; n <= due; n += 1.0) {
     const auto share = static_cast<float>(std::clamp((n - before) / (after - before), 0.0, 1.0));
@@ -131,8 +135,12 @@ void ParticleSystem::emit(float dt) {
   owed_ = std::max(0.0, after - whole);
 }
 
-void ParticleSystem::spawn(const Emitter& emitter, float frameShare, float dt) {
-  if (particles_.size() >= static_cast<std::size_t>(budget_) || startLifetime <= 0.0f) return;
+void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
+  if (liveCount() >= static_cast<std::size_t>(budget_) || startLifetime <= 0.0f) return;
+  if (!emitter.rotationKnown) {
+    emitter.rotation = transform().rotation();
+    emitter.rotationKnown = true;
+  }
   glm::vec3 local(0.0f);
   glm::vec3 heading(0.0f, 0.0f, 1.0f);
   if (shape == ParticleShape::Cone) {
@@ -149,14 +157,22 @@ void ParticleSystem::spawn(const Emitter& emitter, float frameShare, float dt) {
     heading = glm::vec3(ring * std::cos(a), ring * std::sin(a), z);
     local = heading * (radius * std::cbrt(random01()));
   }
+  // It left at that share of the frame, from where the emitter was then.
+  const float age = (1.0f - frameShare) * dt;
+  if (age >= startLifetime) return;
   Particle p;
   p.lifetime = startLifetime;
-  p.age = (1.0f - frameShare) * dt;
-  if (p.age >= p.lifetime) return;
-  p.velocity = emitter.rotation * heading * startSpeed + gravity * p.age;
-  p.position = glm::vec3(emitter.toWorld * glm::vec4(local, 1.0f)) + emitter.pathBack * (1.0f - frameShare) +
-               p.velocity * p.age;
-  particles_.push_back(p);
+  p.born = clock_ - static_cast<double>(age);
+  p.launch = emitter.rotation * heading * startSpeed;
+  p.origin = glm::vec3(emitter.toWorld * glm::vec4(local, 1.0f)) + emitter.pathBack * (1.0f - frameShare);
+  const double death = p.born + static_cast<double>(p.lifetime);
+  if (liveCount() > 0 && death < lastDeath_) diesInOrder_ = false;
+  lastDeath_ = death;
+  if (store_.size() == 2 * static_cast<std::size_t>(budget_)) {
+    store_.erase(store_.begin(), store_.begin() + static_cast<std::ptrdiff_t>(first_));
+    first_ = 0;
+  }
+  store_.push_back(p);
 }
 
 void ParticleSystem::awake() {

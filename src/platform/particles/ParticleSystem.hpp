@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -25,6 +26,11 @@ class Time;
 // that does not loop stops emitting after one cycle. Stopping ends the emission and
 // lets the live particles run out their lives. The particle budget is set aside up
 // front: a system never holds more than maxParticles() and allocates nothing as it plays.
+//
+// A particle is simulated only by its system's clock: where it is, how fast it goes
+// and how far through its life it is follow from when it left (positionOf, velocityOf,
+// lifeOf), so a frame costs a system only its emission and letting the dead go, and
+// positions are worked out only where something reads them, the renderer or a test.
 class ParticleSystem : public Component {
  public:
   static constexpr std::int32_t kDefaultBudget = 256;
@@ -58,17 +64,30 @@ class ParticleSystem : public Component {
   // Stops emitting; the live particles fade out over the rest of their lives.
   void stop();
   // Removes every live particle.
-  void clear() { particles_.clear(); }
+  void clear();
   // Played and not stopped: emitting, or a finished cycle's particles still alive.
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return playing_ && emitting_; }
 
-  const std::vector<Particle>& particles() const { return particles_; }
+  // The live particles, oldest first.
+  std::span<const Particle> particles() const {
+    return {store_.data() + first_, store_.size() - first_};
+  }
 
+  // Seconds since the particle left.
+  float ageOf(const Particle& p) const { return static_cast<float>(clock_ - p.born); }
+  // Where it is now: it flies from its origin at its launch velocity, bent by gravity.
+  glm::vec3 positionOf(const Particle& p) const {
+    const float t = ageOf(p);
+    return p.origin + p.launch * t + gravity * (0.5f * t * t);
+  }
+  glm::vec3 velocityOf(const Particle& p) const { return p.launch + gravity * ageOf(p); }
   // The share of its life a particle has spent, 0 to 1: what the renderer hands the
   // particle shader, which mixes the colour and the size over life from it exactly as
   // colourOf and sizeOf do.
-  static float lifeOf(const Particle& p) { return p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f; }
+  float lifeOf(const Particle& p) const {
+    return p.lifetime > 0.0f ? std::clamp(ageOf(p) / p.lifetime, 0.0f, 1.0f) : 1.0f;
+  }
   glm::vec4 colourOf(const Particle& p) const { return glm::mix(startColour, endColour, lifeOf(p)); }
   float sizeOf(const Particle& p) const { return glm::mix(startSize, endSize, lifeOf(p)); }
 
@@ -81,17 +100,28 @@ class ParticleSystem : public Component {
   void onDisable() override;
 
  private:
-  void age(float dt);
+  std::size_t liveCount() const { return store_.size() - first_; }
+  bool dead(const Particle& p) const { return clock_ - p.born >= static_cast<double>(p.lifetime); }
+  void letTheDeadGo();
   void emit(float dt);
   struct Emitter {
     glm::mat4 toWorld;
     glm::quat rotation;
-    glm::vec3 pathBack;  // from where it is now to where it was a frame ago
+    bool rotationKnown = false;  // the rotation is looked up by the frame's first particle
+    glm::vec3 pathBack;          // from where it is now to where it was a frame ago
   };
-  void spawn(const Emitter& emitter, float frameShare, float dt);
+  void spawn(Emitter& emitter, float frameShare, float dt);
   float random01();
 
-  std::vector<Particle> particles_;
+  // The live particles are store_[first_...], in the order they left; the dead leave
+  // from the front, and the live ones move back to the start only when the end is
+  // reached, so the store holds twice the budget.
+  std::vector<Particle> store_;
+  std::size_t first_ = 0;
+  // Whether they also die in that order: not once a shorter life follows a longer one.
+  bool diesInOrder_ = true;
+  double lastDeath_ = 0.0;
+  double clock_ = 0.0;
   std::int32_t budget_ = kDefaultBudget;
   bool playing_ = false;
   bool emitting_ = false;

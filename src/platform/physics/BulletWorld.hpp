@@ -19,6 +19,8 @@ class BulletWorld {
   btDispatcher& dispatcher() { return dispatcher_; }
 
  private:
+  void rehearseAStep();
+
   // Declared in the order they depend on each other; the world goes first.
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_;

@@ -25,6 +25,9 @@ struct ColliderSlot {
   // A body collider's own bounds at `current`: next step's sweep starts from them.
   btVector3 currentMin{0, 0, 0};
   btVector3 currentMax{0, 0, 0};
+  // And at `previous`, where this step's sweep started.
+  btVector3 previousMin{0, 0, 0};
+  btVector3 previousMax{0, 0, 0};
   bool trigger = false;
   bool enabled = false;
   bool inWorld = false;  // added to Bullet once; disabled, it stays there filtered out

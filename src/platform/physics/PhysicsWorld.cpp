@@ -8,8 +8,13 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
+#include "platform/physics/BodySlot.hpp"
 #include "platform/physics/BulletConvert.hpp"
+#include "platform/physics/BulletWorld.hpp"
+#include "platform/physics/ColliderSlot.hpp"
 #include "platform/physics/CollisionGroups.hpp"
+#include "platform/physics/SlotArray.hpp"
+#include "platform/physics/TriggerTracker.hpp"
 
 namespace plat {
 namespace {
@@ -60,28 +65,94 @@ void eraseValue(std::vector<ColliderId>& values, ColliderId value) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() {
-  movers_.reserve(8);
+struct PhysicsWorld::Parts {
+  // Bodies and colliders are declared before the Bullet world, which is thus
+  // destroyed first, while the objects it still holds exist.
+  SlotArray<BodySlot, BodyTag> bodies;
+  ColliderSlots colliders;
+  BulletWorld bullet;
+  TriggerTracker tracker;
+  std::vector<std::uint32_t> movers;  // indices of the enabled colliders on bodies
+};
+
+PhysicsWorld::PhysicsWorld() : parts_(std::make_unique<Parts>()) {
+  parts_->movers.reserve(8);
   events_.reserve(64);
 }
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+bool PhysicsWorld::contains(BodyId body) const { return parts_->bodies.find(body) != nullptr; }
+bool PhysicsWorld::contains(ColliderId collider) const { return parts_->colliders.find(collider) != nullptr; }
 
 void PhysicsWorld::step(float dt) {
   events_.clear();
   if (!(dt > 0.0f)) return;
-  bullet_.dynamics().stepSimulation(dt, 1, dt);
+  parts_->bullet.dynamics().stepSimulation(dt, 1, dt);
   followBodies();
-  tracker_.collect(colliders_, movers_, events_);
-  for (std::uint32_t index : movers_) {
-    ColliderSlot& c = colliders_.at(index);
+  parts_->tracker.collect(parts_->colliders, parts_->movers, events_);
+  for (std::uint32_t index : parts_->movers) {
+    ColliderSlot& c = parts_->colliders.at(index);
     c.previous = c.current;
   }
 }
 
 void PhysicsWorld::settle() {
-  if (!unsettled_) return;
-  unsettled_ = false;
-  for (int pass = 0; pass < btDbvtBroadphase::STAGECOUNT; ++pass)
-    bullet_.broadphase().calculateOverlappingPairs(&bullet_.dispatcher());
+  if (unsettled_) {
+    unsettled_ = false;
+    for (int pass = 0; pass < btDbvtBroadphase::STAGECOUNT; ++pass)
+      parts_->bullet.broadphase().calculateOverlappingPairs(&parts_->bullet.dispatcher());
+  }
+  if (unpaired_) {
+    unpaired_ = false;
+    makeRoomForPairs();
+    keepMoversMoving();
+  }
+}
+
+// The pair cache and each ghost's list of overlaps grow as pairs first form, which
+// would be in play, as the aeroplane meets a course's volumes. Every pair that a
+// collider on a body could ever have is made here and taken out again, last first,
+// so that both keep their room and hold exactly what they held, in the same order.
+void PhysicsWorld::makeRoomForPairs() {
+  // Switched-off colliders are in the broadphase too, filtered out: let every pair
+  // form while room is made.
+  struct EveryPair : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy*, btBroadphaseProxy*) const override { return true; }
+  } everyPair;
+  btOverlappingPairCache& cache = *parts_->bullet.broadphase().getOverlappingPairCache();
+  const int held = cache.getNumOverlappingPairs();
+  cache.setOverlapFilterCallback(&everyPair);
+  parts_->colliders.forEach([&](ColliderSlot& mover) {
+    if (!mover.inWorld || !mover.onBody()) return;
+    parts_->colliders.forEach([&](ColliderSlot& volume) {
+      if (!volume.inWorld || !volume.trigger || volume.body == mover.body) return;
+      btBroadphaseProxy* a = mover.object->getBroadphaseHandle();
+      btBroadphaseProxy* b = volume.object->getBroadphaseHandle();
+      if (cache.findPair(a, b) == nullptr) cache.addOverlappingPair(a, b);
+    });
+  });
+  cache.setOverlapFilterCallback(nullptr);
+  // The new pairs follow those held; taken out last first, nothing else moves.
+  while (cache.getNumOverlappingPairs() > held) {
+    const btBroadphasePair& last = cache.getOverlappingPairArray()[cache.getNumOverlappingPairs() - 1];
+    cache.removeOverlappingPair(last.m_pProxy0, last.m_pProxy1, &parts_->bullet.dispatcher());
+  }
+}
+
+// Bullet files a broadphase object that has not moved for two passes among the
+// resting ones, as it does a body and its colliders' ghosts before their first step;
+// moving them back then allocates tree nodes. Refitting each to the bounds it has, in
+// the order a step does (bodies in Bullet's step, then the ghosts), moves them among
+// the moving ones now, where they stay, since every step refits them.
+void PhysicsWorld::keepMoversMoving() {
+  parts_->bodies.forEach([&](BodySlot& b) { parts_->bullet.dynamics().updateSingleAabb(b.body.get()); });
+  parts_->colliders.forEach([&](ColliderSlot& c) {
+    if (!c.inWorld || !c.onBody()) return;
+    btBroadphaseProxy* proxy = c.object->getBroadphaseHandle();
+    parts_->bullet.broadphase().setAabbForceUpdate(proxy, proxy->m_aabbMin, proxy->m_aabbMax,
+                                                   &parts_->bullet.dispatcher());
+  });
 }
 
 void PhysicsWorld::followBodies() {
@@ -89,24 +160,24 @@ void PhysicsWorld::followBodies() {
   // proposes every volume passed on the way, however thin. They are refitted
   // exactly: a plain update keeps a leaf that still contains the new bounds, and
   // after one long sweep the ghost would go on proposing the whole course.
-  for (std::uint32_t index : movers_) {
-    ColliderSlot& c = colliders_.at(index);
-    c.current = bodies_.find(c.body)->body->getWorldTransform() * c.local;
+  for (std::uint32_t index : parts_->movers) {
+    ColliderSlot& c = parts_->colliders.at(index);
+    c.current = parts_->bodies.find(c.body)->body->getWorldTransform() * c.local;
     c.object->setWorldTransform(c.current);
     // The sweep starts where the last step ended (or tracking began), whose bounds are known.
-    c.boundsMin = c.currentMin;
-    c.boundsMax = c.currentMax;
+    c.previousMin = c.boundsMin = c.currentMin;
+    c.previousMax = c.boundsMax = c.currentMax;
     c.shape->getAabb(c.current, c.currentMin, c.currentMax);
     c.boundsMin.setMin(c.currentMin);
     c.boundsMax.setMax(c.currentMax);
-    bullet_.broadphase().setAabbForceUpdate(c.object->getBroadphaseHandle(), c.boundsMin, c.boundsMax,
-                                           &bullet_.dispatcher());
+    parts_->bullet.broadphase().setAabbForceUpdate(c.object->getBroadphaseHandle(), c.boundsMin, c.boundsMax,
+                                           &parts_->bullet.dispatcher());
   }
 }
 
 void PhysicsWorld::setGravity(const glm::vec3& gravity) {
   gravity_ = gravity;
-  bodies_.forEach([&](BodySlot& b) {
+  parts_->bodies.forEach([&](BodySlot& b) {
     if (b.useGravity) b.body->setGravity(toBullet(gravity_));
   });
 }
@@ -123,46 +194,50 @@ BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
   btRigidBody& body = *slot.body;
   // Gravity is ours to switch per body; the world must not reset it.
   body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  // A body that may not turn never spins, and the gyroscopic term of a body that
+  // does not spin is nothing: not working it out every step changes nothing.
+  if (!desc.rotationAllowed.x && !desc.rotationAllowed.y && !desc.rotationAllowed.z)
+    body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   body.setAngularFactor(btVector3(desc.rotationAllowed.x ? 1 : 0, desc.rotationAllowed.y ? 1 : 0,
                                   desc.rotationAllowed.z ? 1 : 0));
   body.forceActivationState(DISABLE_DEACTIVATION);
   refreshMass(slot);
-  bullet_.dynamics().addRigidBody(&body, collision_groups::kBody, collision_groups::kBodyMask);
+  parts_->bullet.dynamics().addRigidBody(&body, collision_groups::kBody, collision_groups::kBodyMask);
   body.setGravity(slot.useGravity ? toBullet(gravity_) : btVector3(0, 0, 0));
-  return bodies_.insert(std::move(slot));
+  return parts_->bodies.insert(std::move(slot));
 }
 
 void PhysicsWorld::removeBody(BodyId id) {
-  BodySlot* b = bodies_.find(id);
+  BodySlot* b = parts_->bodies.find(id);
   if (b == nullptr) return;
   for (ColliderId c : std::exchange(b->colliders, {})) removeCollider(c);
-  bullet_.dynamics().removeRigidBody(b->body.get());
-  bodies_.erase(id);
+  parts_->bullet.dynamics().removeRigidBody(b->body.get());
+  parts_->bodies.erase(id);
 }
 
 void PhysicsWorld::setUseGravity(BodyId id, bool use) {
-  BodySlot* b = bodies_.find(id);
+  BodySlot* b = parts_->bodies.find(id);
   if (b == nullptr) return;
   b->useGravity = use;
   b->body->setGravity(use ? toBullet(gravity_) : btVector3(0, 0, 0));
 }
 
 bool PhysicsWorld::usesGravity(BodyId id) const {
-  const BodySlot* b = bodies_.find(id);
+  const BodySlot* b = parts_->bodies.find(id);
   return b != nullptr && b->useGravity;
 }
 
 void PhysicsWorld::setVelocity(BodyId id, const glm::vec3& velocity) {
-  if (BodySlot* b = bodies_.find(id)) b->body->setLinearVelocity(toBullet(velocity));
+  if (BodySlot* b = parts_->bodies.find(id)) b->body->setLinearVelocity(toBullet(velocity));
 }
 
 glm::vec3 PhysicsWorld::velocity(BodyId id) const {
-  const BodySlot* b = bodies_.find(id);
+  const BodySlot* b = parts_->bodies.find(id);
   return b != nullptr ? fromBullet(b->body->getLinearVelocity()) : glm::vec3(0.0f);
 }
 
 void PhysicsWorld::setPosition(BodyId id, const glm::vec3& position) {
-  BodySlot* b = bodies_.find(id);
+  BodySlot* b = parts_->bodies.find(id);
   if (b == nullptr) return;
   btTransform t = b->body->getWorldTransform();
   t.setOrigin(toBullet(position));
@@ -170,7 +245,7 @@ void PhysicsWorld::setPosition(BodyId id, const glm::vec3& position) {
 }
 
 void PhysicsWorld::setRotation(BodyId id, const glm::quat& rotation) {
-  BodySlot* b = bodies_.find(id);
+  BodySlot* b = parts_->bodies.find(id);
   if (b == nullptr) return;
   btTransform t = b->body->getWorldTransform();
   t.setRotation(toBullet(rotation));
@@ -178,7 +253,7 @@ void PhysicsWorld::setRotation(BodyId id, const glm::quat& rotation) {
 }
 
 void PhysicsWorld::setPose(BodyId id, const Pose& pose) {
-  BodySlot* b = bodies_.find(id);
+  BodySlot* b = parts_->bodies.find(id);
   if (b == nullptr) return;
   btTransform t = b->body->getWorldTransform();
   t.setOrigin(toBullet(pose.position));
@@ -187,17 +262,17 @@ void PhysicsWorld::setPose(BodyId id, const Pose& pose) {
 }
 
 Pose PhysicsWorld::pose(BodyId id) const {
-  const BodySlot* b = bodies_.find(id);
+  const BodySlot* b = parts_->bodies.find(id);
   return b != nullptr ? fromBullet(b->body->getWorldTransform()) : Pose{};
 }
 
 void PhysicsWorld::addForce(BodyId id, const glm::vec3& force) {
   // Bullet clears accumulated forces at the end of every step.
-  if (BodySlot* b = bodies_.find(id)) b->body->applyCentralForce(toBullet(force));
+  if (BodySlot* b = parts_->bodies.find(id)) b->body->applyCentralForce(toBullet(force));
 }
 
 ColliderId PhysicsWorld::addCollider(BodyId bodyId, const ColliderDesc& desc) {
-  BodySlot* b = bodies_.find(bodyId);
+  BodySlot* b = parts_->bodies.find(bodyId);
   if (b == nullptr) return {};
   ColliderSlot slot = makeSlot(desc);
   slot.body = bodyId;
@@ -224,23 +299,29 @@ ColliderId PhysicsWorld::addStaticCollider(const Pose& world, const ColliderDesc
 }
 
 ColliderId PhysicsWorld::insertCollider(ColliderSlot slot, bool enabled) {
-  const ColliderId id = colliders_.insert(std::move(slot));
-  ColliderSlot& c = *colliders_.find(id);
+  const ColliderId id = parts_->colliders.insert(std::move(slot));
+  ColliderSlot& c = *parts_->colliders.find(id);
   c.object->setUserIndex(static_cast<int>(id.index));
-  if (enabled) attach(id, c);
+  if (enabled) {
+    attach(id, c);
+  } else {
+    // Into Bullet now, filtered out, so that switching it on in play allocates nothing.
+    c.object->forceActivationState(c.onBody() ? DISABLE_SIMULATION : ISLAND_SLEEPING);
+    join(c, 0, 0);
+  }
   return id;
 }
 
 void PhysicsWorld::removeCollider(ColliderId id) {
-  ColliderSlot* c = colliders_.find(id);
+  ColliderSlot* c = parts_->colliders.find(id);
   if (c == nullptr) return;
   leave(id, *c);
-  if (BodySlot* b = bodies_.find(c->body)) eraseValue(b->colliders, id);
-  colliders_.erase(id);
+  if (BodySlot* b = parts_->bodies.find(c->body)) eraseValue(b->colliders, id);
+  parts_->colliders.erase(id);
 }
 
 void PhysicsWorld::setColliderEnabled(ColliderId id, bool enabled) {
-  ColliderSlot* c = colliders_.find(id);
+  ColliderSlot* c = parts_->colliders.find(id);
   if (c == nullptr || c->enabled == enabled) return;
   if (enabled) {
     attach(id, *c);
@@ -250,17 +331,17 @@ void PhysicsWorld::setColliderEnabled(ColliderId id, bool enabled) {
 }
 
 bool PhysicsWorld::colliderEnabled(ColliderId id) const {
-  const ColliderSlot* c = colliders_.find(id);
+  const ColliderSlot* c = parts_->colliders.find(id);
   return c != nullptr && c->enabled;
 }
 
 void PhysicsWorld::setStaticPose(ColliderId id, const Pose& world) {
-  ColliderSlot* c = colliders_.find(id);
+  ColliderSlot* c = parts_->colliders.find(id);
   if (c == nullptr || c->onBody()) return;
   c->current = c->previous = toBullet(world) * c->local;
   c->object->setWorldTransform(c->current);
   c->shape->getAabb(c->current, c->boundsMin, c->boundsMax);
-  if (c->inWorld) bullet_.dynamics().updateSingleAabb(c->object.get());
+  if (c->inWorld) parts_->bullet.dynamics().updateSingleAabb(c->object.get());
 }
 
 // Switching a collider off and on again must not allocate (gates do it mid-race), so
@@ -269,9 +350,10 @@ void PhysicsWorld::setStaticPose(ColliderId id, const Pose& world) {
 void PhysicsWorld::join(ColliderSlot& c, int group, int mask) {
   btCollisionObject* object = c.object.get();
   if (!c.inWorld) {
-    bullet_.dynamics().addCollisionObject(object, group, mask);
+    parts_->bullet.dynamics().addCollisionObject(object, group, mask);
     c.inWorld = true;
     unsettled_ = unsettled_ || !c.onBody();
+    unpaired_ = true;
     return;
   }
   btBroadphaseProxy* proxy = object->getBroadphaseHandle();
@@ -284,7 +366,7 @@ void PhysicsWorld::filterOut(ColliderSlot& c) {
   proxy->m_collisionFilterGroup = 0;
   proxy->m_collisionFilterMask = 0;
   // Also drops the pair from the ghosts that had it, through the ghost pair callback.
-  bullet_.broadphase().getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, &bullet_.dispatcher());
+  parts_->bullet.broadphase().getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, &parts_->bullet.dispatcher());
 }
 
 void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
@@ -301,7 +383,7 @@ void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
     object->forceActivationState(ISLAND_SLEEPING);
     return;
   }
-  BodySlot& b = *bodies_.find(c.body);
+  BodySlot& b = *parts_->bodies.find(c.body);
   // Tracking starts here: the collider has swept nothing yet.
   c.current = c.previous = b.body->getWorldTransform() * c.local;
   object->setWorldTransform(c.current);
@@ -317,9 +399,9 @@ void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
   join(c, c.trigger ? groups::kTriggerMoverGroup : groups::kMover,
        c.trigger ? groups::kTriggerMoverMask : groups::kSolidMoverMask);
   if (c.inWorld)
-    bullet_.broadphase().setAabbForceUpdate(object->getBroadphaseHandle(), c.boundsMin, c.boundsMax,
-                                           &bullet_.dispatcher());
-  movers_.push_back(id.index);
+    parts_->bullet.broadphase().setAabbForceUpdate(object->getBroadphaseHandle(), c.boundsMin, c.boundsMax,
+                                           &parts_->bullet.dispatcher());
+  parts_->movers.push_back(id.index);
 }
 
 void PhysicsWorld::detach(ColliderId id, ColliderSlot& c) {
@@ -327,23 +409,23 @@ void PhysicsWorld::detach(ColliderId id, ColliderSlot& c) {
   c.enabled = false;
   filterOut(c);
   if (c.onBody()) {
-    BodySlot& b = *bodies_.find(c.body);
+    BodySlot& b = *parts_->bodies.find(c.body);
     if (!c.trigger) {
       b.compound->removeChildShape(c.shape.get());
       refreshMass(b);
     }
     c.inside.clear();
-    eraseValue(movers_, id.index);
+    eraseValue(parts_->movers, id.index);
   }
   // Whoever was inside this volume forgets it, silently.
   if (c.trigger) {
-    for (std::uint32_t index : movers_) eraseValue(colliders_.at(index).inside, id);
+    for (std::uint32_t index : parts_->movers) eraseValue(parts_->colliders.at(index).inside, id);
   }
 }
 
 void PhysicsWorld::leave(ColliderId id, ColliderSlot& c) {
   detach(id, c);
-  if (c.inWorld) bullet_.dynamics().removeCollisionObject(c.object.get());
+  if (c.inWorld) parts_->bullet.dynamics().removeCollisionObject(c.object.get());
   c.inWorld = false;
 }
 

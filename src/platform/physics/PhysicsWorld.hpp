@@ -1,23 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/physics/BodyDesc.hpp"
-#include "platform/physics/BodySlot.hpp"
-#include "platform/physics/BulletWorld.hpp"
 #include "platform/physics/ColliderDesc.hpp"
-#include "platform/physics/ColliderSlot.hpp"
 #include "platform/physics/PhysicsHandle.hpp"
 #include "platform/physics/Pose.hpp"
-#include "platform/physics/SlotArray.hpp"
 #include "platform/physics/TriggerEvent.hpp"
-#include "platform/physics/TriggerTracker.hpp"
 
 namespace plat {
+
+struct BodySlot;
+struct ColliderSlot;
 
 // Rigid bodies, their colliders and standalone static volumes over Bullet,
 // stepped at a fixed rate, with trigger enters and exits reported per step.
@@ -27,6 +26,7 @@ namespace plat {
 class PhysicsWorld {
  public:
   PhysicsWorld();
+  ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -37,9 +37,11 @@ class PhysicsWorld {
 
   // Bullet keeps a new standing volume among its moving objects until two of its
   // broadphase passes have gone by, then moves it to its tree of resting ones, which
-  // allocates. Settling makes those passes now for the volumes added since the last
-  // time (nothing when there are none), so that a scene's set-up pays for them rather
-  // than its first steps.
+  // allocates; its pair cache and the ghosts' overlap lists grow as pairs first form,
+  // and a body leaving the resting tree allocates again. Settling makes those passes
+  // now for the volumes added since the last time, makes the pairs' room, and files
+  // the bodies and their ghosts among the moving objects (nothing when no collider has
+  // joined since), so that a scene's set-up pays for all of it rather than its first steps.
   void settle();
 
   // Gravity for every body that uses it; (0, -9.81, 0) to begin with.
@@ -49,7 +51,7 @@ class PhysicsWorld {
   BodyId addBody(const BodyDesc& desc);
   // Removes the body with all its colliders; no trigger exits follow.
   void removeBody(BodyId body);
-  bool contains(BodyId body) const { return bodies_.find(body) != nullptr; }
+  bool contains(BodyId body) const;
 
   void setUseGravity(BodyId body, bool use);
   bool usesGravity(BodyId body) const;
@@ -75,7 +77,7 @@ class PhysicsWorld {
   void removeCollider(ColliderId collider);
   void setColliderEnabled(ColliderId collider, bool enabled);
   bool colliderEnabled(ColliderId collider) const;
-  bool contains(ColliderId collider) const { return colliders_.find(collider) != nullptr; }
+  bool contains(ColliderId collider) const;
   // Places a standalone collider anew (no sweep: it is simply there now).
   void setStaticPose(ColliderId collider, const Pose& world);
 
@@ -88,17 +90,17 @@ class PhysicsWorld {
   void filterOut(ColliderSlot& collider);
   void refreshMass(BodySlot& body);
   void followBodies();
+  void makeRoomForPairs();
+  void keepMoversMoving();
 
-  // Bodies and colliders are declared before the Bullet world, which is thus
-  // destroyed first, while the objects it still holds exist.
-  SlotArray<BodySlot, BodyTag> bodies_;
-  ColliderSlots colliders_;
-  BulletWorld bullet_;
-  TriggerTracker tracker_;
-  std::vector<std::uint32_t> movers_;  // indices of the enabled colliders on bodies
+  // Bullet's world, the bodies and colliders in it and the trigger tracking: only
+  // this world's implementation file sees Bullet.
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
   std::vector<TriggerEvent> events_;
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   bool unsettled_ = false;
+  bool unpaired_ = false;  // colliders have joined Bullet since the pair cache last made room
 };
 
 }  // namespace plat

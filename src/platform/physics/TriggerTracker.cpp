@@ -10,12 +10,25 @@
 namespace plat {
 namespace {
 
-bool boundsOverlap(const ColliderSlot& a, const ColliderSlot& b) {
+bool boxesOverlap(const btVector3& minA, const btVector3& maxA, const btVector3& minB, const btVector3& maxB) {
   for (int axis = 0; axis < 3; ++axis) {
-    if (a.boundsMin[axis] > b.boundsMax[axis] + kContactSlop) return false;
-    if (b.boundsMin[axis] > a.boundsMax[axis] + kContactSlop) return false;
+    if (minA[axis] > maxB[axis] + kContactSlop) return false;
+    if (minB[axis] > maxA[axis] + kContactSlop) return false;
   }
   return true;
+}
+
+bool boundsOverlap(const ColliderSlot& a, const ColliderSlot& b) {
+  return boxesOverlap(a.boundsMin, a.boundsMax, b.boundsMin, b.boundsMax);
+}
+
+// The exact test at one of the mover's poses, skipped when the mover's bounds there
+// are apart from all the volume's places over the step: shapes whose bounds do not
+// meet cannot touch, and most candidates are only near.
+bool touchesAt(const ColliderSlot& mover, const btTransform& moverPose, const btVector3& moverMin,
+               const btVector3& moverMax, const ColliderSlot& volume, const btTransform& volumePose) {
+  if (!boxesOverlap(moverMin, moverMax, volume.boundsMin, volume.boundsMax)) return false;
+  return shapesTouch(*mover.shape, moverPose, *volume.shape, volumePose);
 }
 
 // A box volume along the world axes that holds a mover's whole bounds at its end
@@ -85,8 +98,8 @@ void TriggerTracker::collectFor(ColliderSlots& colliders, std::uint32_t moverInd
 
 bool TriggerTracker::judge(ColliderId moverId, const ColliderSlot& mover, ColliderId volumeId,
                            const ColliderSlot& volume, bool wasInside) {
-  const bool isInside =
-      surelyInside(mover, volume) || shapesTouch(*mover.shape, mover.current, *volume.shape, volume.current);
+  const bool isInside = surelyInside(mover, volume) ||
+                        touchesAt(mover, mover.current, mover.currentMin, mover.currentMax, volume, volume.current);
   if (wasInside && isInside) return true;
 
   const ShapeMotion moverForward{mover.shape.get(), mover.previous, mover.current};
@@ -103,7 +116,7 @@ bool TriggerTracker::judge(ColliderId moverId, const ColliderSlot& mover, Collid
   // Not known to be inside: already there at the start (a volume switched back
   // on, or a collider that has just appeared), coming in, or passing through.
   std::optional<float> enterTime;
-  if (shapesTouch(*mover.shape, mover.previous, *volume.shape, volume.previous)) {
+  if (touchesAt(mover, mover.previous, mover.previousMin, mover.previousMax, volume, volume.previous)) {
     enterTime = 0.0f;
   } else {
     enterTime = firstTouch(moverForward, volumeForward);

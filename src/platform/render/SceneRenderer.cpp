@@ -222,7 +222,7 @@ void SceneRenderer::drawParticles(const View& view) {
     if (system->particles().empty()) continue;
     particles_.clear();
     for (const Particle& p : system->particles())
-      particles_.push_back({p.position, ParticleSystem::lifeOf(p)});
+      particles_.push_back({system->positionOf(p), system->lifeOf(p)});
     gfx::ParticleLook look;
     look.startColour = system->startColour;
     look.endColour = system->endColour;

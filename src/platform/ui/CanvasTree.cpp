@@ -99,7 +99,7 @@ void CanvasTree::syncControls() {
 
 void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw,
                         std::vector<RaycastEntry>& hits) {
-  if (draw == nullptr && unchangedSinceLaidOut(screenSize, scale)) {
+  if (draw == nullptr && placeMoved(screenSize, scale)) {
     hits.insert(hits.end(), laidOut_.hits.begin(), laidOut_.hits.end());
     return;
   }
@@ -114,17 +114,60 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawIte
   ++fullLayouts_;
 }
 
-bool CanvasTree::unchangedSinceLaidOut(glm::vec2 screenSize, float scale) const {
+bool CanvasTree::placeMoved(glm::vec2 screenSize, float scale) {
   if (!laidOut_.valid || laidOut_.structure != syncedVersion_ ||
       laidOut_.activation != nodes_.front().object->world().activationVersion() ||
       std::memcmp(&laidOut_.screenSize, &screenSize, sizeof screenSize) != 0 ||
       std::memcmp(&laidOut_.scale, &scale, sizeof scale) != 0)
     return false;
-  for (const ElementInputs& e : laidOut_.elements)
-    if (inputsChanged(*e.rect, *e.transform, e.inputs)) return false;
   for (const RaycastFlag& f : laidOut_.raycastFlags)
     if (f.graphic->raycastTarget != f.raycastTarget) return false;
+  bool moved = false;
+  for (ElementInputs& e : laidOut_.elements) {
+    if (!inputsChanged(*e.rect, *e.transform, e.inputs)) continue;
+    placeSubtree(e.node, screenSize, scale);
+    e.inputs = nodes_[e.node].inputs;
+    moved = true;
+  }
+  if (moved)
+    for (RaycastEntry& hit : laidOut_.hits) hit.rect = node(hit.element.node).screenRect;
   return true;
+}
+
+void CanvasTree::placeSubtree(std::size_t top, glm::vec2 screenSize, float scale) {
+  const auto end = static_cast<std::size_t>(nodes_[top].end);
+  for (std::size_t i = top; i < end;) {
+    if (!nodes_[i].object->activeInHierarchy()) {
+      i = static_cast<std::size_t>(nodes_[i].end);
+      continue;
+    }
+    place(i, screenSize, scale);
+    ++i;
+  }
+}
+
+void CanvasTree::place(std::size_t i, glm::vec2 screenSize, float scale) {
+  Node& n = nodes_[i];
+  if (n.parent < 0) {
+    // The canvas itself covers the screen, whatever its own layout says.
+    settle(n, Placement{glm::vec2(0.0f), glm::vec2(scale), Rect{glm::vec2(0.0f), screenSize / scale}});
+  } else {
+    const Node& parent = node(n.parent);
+    const Transform& transform = n.object->transform();
+    if (n.placementVersion == 0 || n.parentVersionUsed != parent.placementVersion ||
+        (n.rect != nullptr && inputsChanged(*n.rect, transform, n.inputs))) {
+      n.parentVersionUsed = parent.placementVersion;
+      if (n.rect != nullptr) {
+        const glm::vec3& s = transform.localScale();
+        n.inputs = {n.rect->anchorMin, n.rect->anchorMax,       n.rect->pivot,
+                    n.rect->anchoredPosition, n.rect->sizeDelta, glm::vec2(s.x, s.y)};
+        settle(n, n.rect->place(parent.placement, n.inputs.localScale));
+      } else {
+        settle(n, parent.placement);
+      }
+    }
+  }
+  if (n.rect != nullptr) n.rect->placement_ = n.placement;
 }
 
 void CanvasTree::layOutAll(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw,
@@ -139,27 +182,8 @@ void CanvasTree::layOutAll(glm::vec2 screenSize, float scale, std::vector<UiDraw
       i = static_cast<std::size_t>(n.end);
       continue;
     }
-    if (n.parent < 0) {
-      // The canvas itself covers the screen, whatever its own layout says.
-      settle(n, Placement{glm::vec2(0.0f), glm::vec2(scale), Rect{glm::vec2(0.0f), screenSize / scale}});
-    } else {
-      const Node& parent = node(n.parent);
-      const Transform& transform = n.object->transform();
-      if (n.placementVersion == 0 || n.parentVersionUsed != parent.placementVersion ||
-          (n.rect != nullptr && inputsChanged(*n.rect, transform, n.inputs))) {
-        n.parentVersionUsed = parent.placementVersion;
-        if (n.rect != nullptr) {
-          const glm::vec3& s = transform.localScale();
-          n.inputs = {n.rect->anchorMin, n.rect->anchorMax,       n.rect->pivot,
-                      n.rect->anchoredPosition, n.rect->sizeDelta, glm::vec2(s.x, s.y)};
-          settle(n, n.rect->place(parent.placement, n.inputs.localScale));
-        } else {
-          settle(n, parent.placement);
-        }
-      }
-      if (n.rect != nullptr) laidOut_.elements.push_back({n.rect, &transform, n.inputs});
-    }
-    if (n.rect != nullptr) n.rect->placement_ = n.placement;
+    place(i, screenSize, scale);
+    if (n.parent >= 0 && n.rect != nullptr) laidOut_.elements.push_back({n.rect, &n.object->transform(), n.inputs, i});
     for (std::uint32_t g = 0; g < n.graphicCount; ++g) {
       const Graphic* graphic = graphics_[n.firstGraphic + g];
       laidOut_.raycastFlags.push_back({graphic, graphic->raycastTarget});

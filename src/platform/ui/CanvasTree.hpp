@@ -73,7 +73,9 @@ class CanvasTree {
   // Lays the subtree out over a screen of screenSize pixels at scale pixels per
   // unit, and appends its raycast targets and, unless draw is null, its drawn items.
   // Without a draw list, a pass in which nothing the latest layout depended on has
-  // changed (the steady frame) appends the same targets without laying out again.
+  // changed (the steady frame) appends the same targets without laying out again,
+  // and one in which only some elements' own layout inputs changed (a knob that
+  // slides) places only those elements' subtrees again.
   void layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw, std::vector<RaycastEntry>& hits);
   // Counts the layouts that went through the tree, for tests to see the steady state.
   std::uint64_t fullLayouts() const { return fullLayouts_; }
@@ -109,7 +111,13 @@ class CanvasTree {
   void layOutAll(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw, std::vector<RaycastEntry>& hits);
   // Takes a newly worked-out placement, counting it as a change only when it differs.
   void settle(Node& n, const Placement& placement);
-  bool unchangedSinceLaidOut(glm::vec2 screenSize, float scale) const;
+  // Brings the latest layout up to date when at most elements' own layout inputs
+  // changed since; false when more changed and the tree must be laid out whole.
+  bool placeMoved(glm::vec2 screenSize, float scale);
+  void placeSubtree(std::size_t top, glm::vec2 screenSize, float scale);
+  // Places node i from its parent's placement (the root covers the screen) when its
+  // own inputs or its parent's placement changed.
+  void place(std::size_t i, glm::vec2 screenSize, float scale);
   template <typename Send, typename Notify>
   void send(std::int32_t node, const Send& toControl, const Notify& toBehaviour);
 
@@ -139,6 +147,7 @@ class CanvasTree {
     const RectTransform* rect = nullptr;
     const Transform* transform = nullptr;
     LayoutInputs inputs;
+    std::size_t node = 0;
   };
   struct RaycastFlag {
     const Graphic* graphic = nullptr;

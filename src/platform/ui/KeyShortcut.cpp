@@ -19,6 +19,8 @@ void KeyShortcut::awake() {
 }
 
 void KeyShortcut::readKeyPresses(Input& input) {
+  // Most frames press no key: those need no look at the button.
+  if (!input.anyKeyDown()) return;
   // An earlier shortcut's press may have hidden this one.
   if (!enabled() || !gameObject().activeInHierarchy()) return;
   if (const auto* button = gameObject().getComponent<Button>(); button != nullptr && !button->interactable()) return;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 #include "platform/app/Log.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -43,6 +45,18 @@ TEST(AudioDevice, TheNullDeviceIsSilentAndSaysSoOnce) {
   EXPECT_TRUE(voice.isPlaying());
 }
 
+// The silent fallback mixes on a thread of its own, as a sound card does: what the
+// frames gave it is heard a period or two later. Waits (boundedly) until `done`.
+template <typename Done>
+bool mixedUntil(Done done) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
 // A device that will not open leaves the game on the silent fallback, whose
 // clock runs on the frame time it is given, so one-shots still end.
 TEST(AudioDevice, WithoutASoundDeviceTheSilentFallbackKeepsTime) {
@@ -57,15 +71,19 @@ TEST(AudioDevice, WithoutASoundDeviceTheSilentFallbackKeepsTime) {
   voice.setClip(clip);
   voice.play();
   for (int frame = 0; frame < 3; ++frame) device.update(1.0 / 60.0);
+  EXPECT_TRUE(mixedUntil([&] { return voice.position() >= 0.049f; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(voice.isPlaying());
-  EXPECT_NEAR(voice.position(), 0.05f, 0.002f);
+  EXPECT_NEAR(voice.position(), 0.05f, 0.002f) << "no further than the frames went";
 
   device.pause();
   device.update(1.0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(voice.isPlaying());
+  EXPECT_NEAR(voice.position(), 0.05f, 0.002f) << "paused, the clock stands";
   device.resume();
   for (int frame = 0; frame < 4; ++frame) device.update(1.0 / 60.0);
-  EXPECT_FALSE(voice.isPlaying());
+  EXPECT_TRUE(mixedUntil([&] { return !voice.isPlaying(); }));
   EXPECT_EQ(silentLines(log), 1);
 }
 

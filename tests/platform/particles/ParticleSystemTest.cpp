@@ -71,13 +71,13 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateAndBurstsAtTheStartOfEachCycle) {
 
 TEST_F(ParticleSystemTest, StoppingLetsTheLiveParticlesFadeOutAndDie) {
   plat::ParticleSystem& ps =
-      effect(R"("emissionRate": 40, "startLifetime": 0.5, "startColour": [1, 1, 1, 1], "endColour": [1, 1, 1, 0],
+      effect(R"("emissionRate": 40, "startLifetime": 0.49, "startColour": [1, 1, 1, 1], "endColour": [1, 1, 1, 0],
                 "startSize": 1, "endSize": 3)");
   run(1.0);
   ASSERT_EQ(ps.particles().size(), 20u);
   for (const plat::Particle& p : ps.particles()) {
-    EXPECT_NEAR(ps.colourOf(p).w, 1.0f - p.age / p.lifetime, 1e-4f);
-    EXPECT_NEAR(ps.sizeOf(p), 1.0f + 2.0f * p.age / p.lifetime, 1e-4f);
+    EXPECT_NEAR(ps.colourOf(p).w, 1.0f - ps.ageOf(p) / p.lifetime, 1e-4f);
+    EXPECT_NEAR(ps.sizeOf(p), 1.0f + 2.0f * ps.ageOf(p) / p.lifetime, 1e-4f);
   }
   ps.stop();
   EXPECT_FALSE(ps.isPlaying());
@@ -101,11 +101,13 @@ TEST_F(ParticleSystemTest, NeverHoldsMoreThanItsBudgetNorReallocates) {
   plat::ParticleSystem& ps = effect(R"("maxParticles": 50, "emissionRate": 100000, "burst": 1000000, "startLifetime": 0.3)");
   EXPECT_EQ(ps.maxParticles(), 50);
   engine.frame(0.02);
+  // Set aside up front, twice the budget, along which the live ones move as the oldest go.
   const plat::Particle* storage = ps.particles().data();
   for (int frame = 0; frame < 100; ++frame) {
     engine.frame(frame % 3 == 0 ? 0.1 : 0.016);
     ASSERT_LE(ps.particles().size(), 50u);
-    EXPECT_EQ(ps.particles().data(), storage);
+    EXPECT_GE(ps.particles().data(), storage);
+    EXPECT_LE(ps.particles().data() + ps.particles().size(), storage + 2 * 50);
   }
   EXPECT_EQ(ps.particles().size(), 50u);
 
@@ -123,7 +125,7 @@ TEST_F(ParticleSystemTest, AMovingEmitterLeavesItsParticlesBehindAlongItsPath) {
   }
   ASSERT_EQ(ps.particles().size(), 100u);
   std::vector<float> xs;
-  for (const plat::Particle& p : ps.particles()) xs.push_back(p.position.x);
+  for (const plat::Particle& p : ps.particles()) xs.push_back(ps.positionOf(p).x);
   std::sort(xs.begin(), xs.end());
   // Spread evenly from where the emitter was at the start to where it is now, not in clumps per frame.
   EXPECT_NEAR(xs.front(), 0.32f, 1e-3f);
@@ -133,9 +135,10 @@ TEST_F(ParticleSystemTest, AMovingEmitterLeavesItsParticlesBehindAlongItsPath) {
   emitter.setPosition({500.0f, 0.0f, 0.0f});
   ps.stop();
   engine.frame(0.02);
-  EXPECT_NEAR(std::min_element(ps.particles().begin(), ps.particles().end(),
-                               [](const auto& a, const auto& b) { return a.position.x < b.position.x; })
-                  ->position.x,
+  EXPECT_NEAR(ps.positionOf(*std::min_element(ps.particles().begin(), ps.particles().end(),
+                                              [&](const auto& a, const auto& b) {
+                                                return ps.positionOf(a).x < ps.positionOf(b).x;
+                                              })).x,
               0.32f, 1e-3f)
       << "simulated in world space: moving the emitter moves none of them";
 }
@@ -150,9 +153,9 @@ TEST_F(ParticleSystemTest, ShapesAimTheParticlesAndGravityBendsThem) {
   engine.frame(0.05);
   ASSERT_EQ(cone.particles().size(), 10u);
   for (const plat::Particle& p : cone.particles()) {
-    const float off = glm::degrees(std::acos(glm::dot(glm::normalize(p.velocity), glm::vec3(1, 0, 0))));
+    const float off = glm::degrees(std::acos(glm::dot(glm::normalize(cone.velocityOf(p)), glm::vec3(1, 0, 0))));
     EXPECT_LE(off, 20.0f + 1e-3f);
-    EXPECT_NEAR(glm::length(p.velocity), 10.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(cone.velocityOf(p)), 10.0f, 1e-3f);
   }
 
   plat::ParticleSystem& ball = effect(R"("shape": "sphere", "emissionRate": 0, "burst": 50, "startSpeed": 2,
@@ -162,11 +165,33 @@ TEST_F(ParticleSystemTest, ShapesAimTheParticlesAndGravityBendsThem) {
   ball.play();
   engine.frame(0.02);
   ASSERT_EQ(ball.particles().size(), 50u);
-  for (const plat::Particle& p : ball.particles()) EXPECT_LE(glm::length(p.position - glm::vec3(10, 20, 30)), 3.05f);
-  std::vector<float> vy;
-  for (const plat::Particle& p : ball.particles()) vy.push_back(p.velocity.y);
+  for (const plat::Particle& p : ball.particles())
+    EXPECT_LE(glm::length(ball.positionOf(p) - glm::vec3(10, 20, 30)), 3.05f);
+  std::vector<glm::vec3> at, v;
+  for (const plat::Particle& p : ball.particles()) {
+    at.push_back(ball.positionOf(p));
+    v.push_back(ball.velocityOf(p));
+  }
   run(0.5);
-  for (std::size_t i = 0; i < vy.size(); ++i) EXPECT_NEAR(ball.particles()[i].velocity.y, vy[i] - 9.8f * 0.5f, 1e-3f);
+  const glm::vec3 g(0.0f, -9.8f, 0.0f);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const plat::Particle& p = ball.particles()[i];
+    EXPECT_NEAR(ball.velocityOf(p).y, v[i].y - 9.8f * 0.5f, 1e-3f);
+    EXPECT_NEAR(glm::length(ball.positionOf(p) - (at[i] + v[i] * 0.5f + g * 0.125f)), 0.0f, 1e-3f) << "a thrown ball's arc";
+  }
+}
+
+TEST_F(ParticleSystemTest, ShorterLivesAfterLongerOnesStillDieOnTime) {
+  plat::ParticleSystem& ps = effect(R"("emissionRate": 50, "startLifetime": 1)");
+  run(0.4);
+  ASSERT_EQ(ps.particles().size(), 20u);
+  ps.startLifetime = 0.11f;
+  run(0.4);
+  // Of the last 0.4 s only the particles of its last 0.11 s live; those of the first 0.4 s all do.
+  EXPECT_EQ(ps.particles().size(), 26u);
+  for (const plat::Particle& p : ps.particles()) EXPECT_LT(ps.ageOf(p), p.lifetime);
+  run(1.0);
+  EXPECT_EQ(ps.particles().size(), 6u);
 }
 
 TEST_F(ParticleSystemTest, AOneShotEffectPlaysUntilItsLastParticleIsGone) {

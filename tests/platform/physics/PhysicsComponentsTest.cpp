@@ -193,4 +193,22 @@ TEST_F(PhysicsComponentsTest, AVolumeSwitchedOffAndOnKeepsItsPhysicsObjectsUnles
   }
 }
 
+TEST_F(PhysicsComponentsTest, ANewCoursesFirstStepsAllocateNothingInBullet) {
+  // A new world each time: what Bullet grows into must be made again with each course.
+  for (int course = 0; course < 2; ++course) {
+    SCOPED_TRACE(course);
+    ASSERT_TRUE(engine.scenes().loadNow("Course"));
+    // The scene's own frame builds and settles it, with no step yet (as a race's
+    // opening frames have none); the steps that follow are play.
+    engine.frame(0.0);
+    log.clear();
+    {
+      BulletAllocations bullet;
+      for (int i = 0; i < 25; ++i) engine.frame(0.02);
+      EXPECT_EQ(bullet.count(), 0) << "the body leaves the resting objects, meets the volume, the solver runs";
+    }
+    EXPECT_EQ(log.size(), 6u) << "the thin volume heard both ways";
+  }
+}
+
 }  // namespace

@@ -203,8 +203,9 @@ TEST_F(LayoutTest, ElementsFollowChangesMadeWhileTheyWereHidden) {
 namespace {
 
 // A pass over a canvas in which nothing changed lists the last layout's raycast
-// targets without laying it out again; every kind of change made after such a pass
-// is still seen by the next one, and undoing it is seen too.
+// targets without laying it out again, and one in which elements only moved, grew or
+// were scaled places just those elements and what they hold; every kind of change
+// made after such a pass is still seen by the next one, and undoing it is seen too.
 TEST_F(LayoutTest, ASteadyCanvasIsNotLaidOutAgainYetEachChangeIsSeen) {
   plat::GameObject& panel = element("Panel", nullptr, {0, 0}, {400, 200});
   plat::Button& target = button("Target", &panel, {0, 0}, {100, 100});
@@ -217,23 +218,26 @@ TEST_F(LayoutTest, ASteadyCanvasIsNotLaidOutAgainYetEachChangeIsSeen) {
     std::function<void()> undo;
     glm::vec2 hitAfter;   // where the target is found once changed (or nowhere: NaN)
     glm::vec2 missAfter;  // where it no longer is
+    bool wholeLayout;     // whether the tree is laid out whole again for it
   };
   const glm::vec2 nowhere(std::nanf(""));
   const Change changes[] = {
       {"moved", [&] { rect.anchoredPosition = {300, 0}; }, [&] { rect.anchoredPosition = {0, 0}; }, at({300, 0}),
-       at({0, 0})},
-      {"resized", [&] { rect.sizeDelta = {20, 20}; }, [&] { rect.sizeDelta = {100, 100}; }, at({0, 0}), at({40, 0})},
+       at({0, 0}), false},
+      {"resized", [&] { rect.sizeDelta = {20, 20}; }, [&] { rect.sizeDelta = {100, 100}; }, at({0, 0}), at({40, 0}),
+       false},
       {"parent scaled", [&] { panel.transform().setLocalScale({2, 2, 1}); },
-       [&] { panel.transform().setLocalScale({1, 1, 1}); }, at({90, 0}), at({110, 0})},
+       [&] { panel.transform().setLocalScale({1, 1, 1}); }, at({90, 0}), at({110, 0}), false},
       {"no longer a raycast target", [&] { picture.raycastTarget = false; }, [&] { picture.raycastTarget = true; },
-       nowhere, at({0, 0})},
-      {"graphic disabled", [&] { picture.setEnabled(false); }, [&] { picture.setEnabled(true); }, nowhere, at({0, 0})},
+       nowhere, at({0, 0}), true},
+      {"graphic disabled", [&] { picture.setEnabled(false); }, [&] { picture.setEnabled(true); }, nowhere, at({0, 0}),
+       true},
       {"hidden", [&] { target.gameObject().setActive(false); }, [&] { target.gameObject().setActive(true); }, nowhere,
-       at({0, 0})},
+       at({0, 0}), true},
       {"screen doubled", [&] { engine.setScreenSize({2560, 1440}); }, [&] { engine.setScreenSize({1280, 720}); },
-       glm::vec2(1280 + 90, 720), glm::vec2(640, 360)},
+       glm::vec2(1280 + 90, 720), glm::vec2(640, 360), true},
       {"covered", [&] { cover = &image("Cover", nullptr, {0, 0}, {200, 200}).gameObject(); },
-       [&] { engine.world().destroy(*cover); }, nowhere, at({0, 0})},
+       [&] { engine.world().destroy(*cover); }, nowhere, at({0, 0}), true},
   };
   const auto targetAt = [&](glm::vec2 p) { return engine.ui().pointerHandlerAt(p) == &target.gameObject(); };
   for (const Change& c : changes) {
@@ -246,6 +250,7 @@ TEST_F(LayoutTest, ASteadyCanvasIsNotLaidOutAgainYetEachChangeIsSeen) {
 
     c.make();
     frame();
+    EXPECT_EQ(canvas->tree().fullLayouts() > laidOut, c.wholeLayout);
     if (!std::isnan(c.hitAfter.x)) {
       EXPECT_TRUE(targetAt(c.hitAfter));
     }
