@@ -19,8 +19,8 @@ class AnimationSystem;
 // triggers move it to other states, and a state whose clip plays once returns to
 // the default state when the clip ends.
 //
-//   anim = aviao.getComponentInChildren<plat::Animator>();
-//   anim->setTrigger("Direita");
+//   anim = vehicle.getComponentInChildren<plat::Animator>();
+//   anim->setTrigger("TurnRight");
 //
 // A trigger stays set until a transition from the current state uses it, at the
 // next evaluation point or later (a trigger set while no transition from the

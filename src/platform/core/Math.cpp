@@ -6,7 +6,7 @@
 namespace plat {
 
 glm::quat eulerToQuat(const glm::vec3& degrees) {
-  // No turn at all (an aeroplane flown with the stick centred asks for one every step):
+  // No turn at all (a body steered straight asks for one every step):
   // the same bits as the product below gives for three positive zeros, without its sines.
   const glm::vec3 kNoTurn(0.0f);
   if (std::memcmp(&degrees, &kNoTurn, sizeof degrees) == 0) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);

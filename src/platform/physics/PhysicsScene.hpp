@@ -15,7 +15,7 @@ class RigidBody;
 //
 // A trigger event goes to the behaviours of both objects (the volume's and the
 // other collider's), and also to the object of the other collider's body when
-// that is another object, so that a script on the aeroplane hears about volumes
+// that is another object, so that a script on a vehicle hears about volumes
 // its child colliders pass. Each side hears the other collider as its argument.
 class PhysicsScene {
  public:

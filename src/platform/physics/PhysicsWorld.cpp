@@ -111,7 +111,7 @@ void PhysicsWorld::settle() {
 }
 
 // The pair cache and each ghost's list of overlaps grow as pairs first form, which
-// would be in play, as the aeroplane meets a course's volumes. Every pair that a
+// would be in play, as a moving body meets a scene's volumes. Every pair that a
 // collider on a body could ever have is made here and taken out again, last first,
 // so that both keep their room and hold exactly what they held, in the same order.
 void PhysicsWorld::makeRoomForPairs() {

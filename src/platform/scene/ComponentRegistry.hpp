@@ -79,10 +79,10 @@ constexpr bool overridesPointerHooks() {
 // Maps the type names used in scene files to component factories, their
 // editor-set fields and the operations that controls and animation events call.
 //
-//   registry.add<AviaoMovimento>("AviaoMovimento")
-//       .field("velInclinacao", &AviaoMovimento::velInclinacao)
-//       .field("gameOver1", &AviaoMovimento::gameOver1)   // a Text* reference
-//       .method("Continuar", &AviaoMovimento::Continuar);
+//   registry.add<Mover>("Mover")
+//       .field("speed", &Mover::speed)
+//       .field("label", &Mover::label)   // a Text* reference
+//       .method("Reset", &Mover::Reset);
 class ComponentRegistry {
  public:
   template <typename T>
