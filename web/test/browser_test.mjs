@@ -257,8 +257,8 @@ try {
     await page.waitForTimeout(2000);
   }
   check('the championship is saved after a track', await saved());
-  check('the first save asks for persistent storage', await page.evaluate(() => Module.airraceSync.askedToPersist === true));
-  await page.waitForFunction(() => !Module.airraceSync || !Module.airraceSync.running, null, { timeout: 10000 });
+  check('the first save asks for persistent storage', await page.evaluate(() => Module.platSync.askedToPersist === true));
+  await page.waitForFunction(() => !Module.platSync || !Module.platSync.running, null, { timeout: 10000 });
 
   // With the network off, a reload starts at the menu from the service worker's cache;
   // Continue goes on with the saved championship.

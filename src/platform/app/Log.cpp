@@ -13,7 +13,7 @@ Capture*& currentCapture() {
 
 spdlog::logger& logger() {
   static std::shared_ptr<spdlog::logger> l = [] {
-    auto made = spdlog::stderr_color_mt("airrace");
+    auto made = spdlog::stderr_color_mt("engine");
     made->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     return made;
   }();

@@ -11,7 +11,7 @@ namespace {
 EM_JS(void, listenForGesture, (), {
   const resume = function() {
     // A hidden page or one held in portrait stays silent (PageLifecycle).
-    if (typeof AL === 'undefined' || !AL.contexts || Module.airraceSilenced) return;
+    if (typeof AL === 'undefined' || !AL.contexts || Module.platSilenced) return;
     for (const id in AL.contexts) {
       const context = AL.contexts[id];
       if (context && context.audioCtx && context.audioCtx.state === 'suspended') context.audioCtx.resume();

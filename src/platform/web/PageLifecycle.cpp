@@ -11,7 +11,7 @@
 
 // The page's listeners call back with the engine they were given; exported, so not
 // in an unnamed namespace.
-extern "C" EMSCRIPTEN_KEEPALIVE void airrace_page_shown(std::uintptr_t engine, int shown) {
+extern "C" EMSCRIPTEN_KEEPALIVE void plat_page_shown(std::uintptr_t engine, int shown) {
   reinterpret_cast<plat::Engine*>(engine)->setApplicationFocus(shown != 0);
   if (shown == 0) plat::web::flushFiles();
 }
@@ -28,7 +28,7 @@ EM_JS(void, listenToPage, (std::uintptr_t engine), {
   let shown = true;
   const hearSound = function() {
     const audible = shown && !portrait.matches;
-    Module.airraceSilenced = !audible;
+    Module.platSilenced = !audible;
     if (typeof AL === 'undefined' || !AL.contexts) return;
     for (const id in AL.contexts) {
       const audio = AL.contexts[id] && AL.contexts[id].audioCtx;
@@ -41,7 +41,7 @@ EM_JS(void, listenToPage, (std::uintptr_t engine), {
     if (now === shown) return;
     shown = now;
     hearSound();
-    _airrace_page_shown(engine, now ? 1 : 0);
+    _plat_page_shown(engine, now ? 1 : 0);
   };
   const hide = function() { report(false); };
   const visible = function() { report(document.visibilityState === 'visible'); };

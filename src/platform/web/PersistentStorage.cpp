@@ -12,7 +12,7 @@ EM_JS(void, mountIdbfs, (const char* folder), {
   const path = UTF8ToString(folder);
   const done = function(err) {
     if (err) console.warn('saved games unavailable: ' + err);
-    Module.airraceStorageReady = true;
+    Module.platStorageReady = true;
   };
   try {
     FS.mkdirTree(path);
@@ -27,12 +27,12 @@ EM_JS(void, mountIdbfs, (const char* folder), {
 // The first save also asks the browser to keep the site's storage when space runs
 // short (navigator.storage.persist): once, so that a browser that prompts asks once.
 EM_JS(void, syncIdbfs, (int saved), {
-  const state = Module.airraceSync || (Module.airraceSync = {running: false, again: false, askedToPersist: false});
+  const state = Module.platSync || (Module.platSync = {running: false, again: false, askedToPersist: false});
   if (saved && !state.askedToPersist) {
     state.askedToPersist = true;
     if (navigator.storage && navigator.storage.persist) {
-      navigator.storage.persist().then(function(granted) { Module.airraceStoragePersisted = granted; },
-                                       function() { Module.airraceStoragePersisted = false; });
+      navigator.storage.persist().then(function(granted) { Module.platStoragePersisted = granted; },
+                                       function() { Module.platStoragePersisted = false; });
     }
   }
   if (state.running) {
@@ -51,7 +51,7 @@ EM_JS(void, syncIdbfs, (int saved), {
   run();
 });
 
-EM_JS(int, idbfsLoaded, (), { return Module.airraceStorageReady ? 1 : 0; });
+EM_JS(int, idbfsLoaded, (), { return Module.platStorageReady ? 1 : 0; });
 
 }  // namespace
 
