@@ -1,14 +1,18 @@
 #include "platform/audio/AudioSource.hpp"
 
+#include "platform/audio/AudioVoice.hpp"
 #include "platform/audio/SoundAsset.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/audio/AudioDevice.hpp"
 
 namespace plat {
 
+AudioSource::AudioSource() = default;
+AudioSource::~AudioSource() = default;
+
 AudioVoice& AudioSource::voice() {
   if (!voice_) {
-    voice_.emplace(engine().audio());
+    voice_ = makeOwned<AudioVoice>(engine().audio());
     voice_->setVolume(volume);
     voice_->setPitch(pitch);
     voice_->setLooping(loop);
@@ -50,5 +54,8 @@ void AudioSource::stop() { voice().stop(); }
 void AudioSource::pause() { voice().pause(); }
 void AudioSource::unPause() { voice().resume(); }
 bool AudioSource::isPlaying() const { return voice_ && voice_->isPlaying(); }
+float AudioSource::currentVolume() const { return voice_ ? voice_->volume() : volume; }
+float AudioSource::currentPitch() const { return voice_ ? voice_->pitch() : pitch; }
+float AudioSource::time() const { return voice_ ? voice_->position() : 0.0f; }
 
 }  // namespace plat

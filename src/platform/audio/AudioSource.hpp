@@ -1,12 +1,11 @@
 #pragma once
 
-#include <optional>
-
-#include "platform/audio/AudioVoice.hpp"
 #include "platform/core/Component.hpp"
+#include "platform/core/Owned.hpp"
 
 namespace plat {
 
+class AudioVoice;
 class SoundAsset;
 
 // A sound source on an object. Editor-set: clip, volume, pitch, loop, playOnAwake.
@@ -20,19 +19,22 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = false;
 
+  AudioSource();
+  ~AudioSource() override;
+
   void setClip(SoundAsset* c);
   void setVolume(float v);
   void setPitch(float p);
   void setLoop(bool l);
-  float currentVolume() const { return voice_ ? voice_->volume() : volume; }
-  float currentPitch() const { return voice_ ? voice_->pitch() : pitch; }
+  float currentVolume() const;
+  float currentPitch() const;
 
   void play();
   void stop();
   void pause();
   void unPause();
   bool isPlaying() const;
-  float time() const { return voice_ ? voice_->position() : 0.0f; }
+  float time() const;
 
  protected:
   void awake() override;
@@ -41,7 +43,8 @@ class AudioSource : public Component {
 
  private:
   AudioVoice& voice();
-  std::optional<AudioVoice> voice_;
+  // Made on first use, on the engine's device.
+  Owned<AudioVoice> voice_;
 };
 
 }  // namespace plat
