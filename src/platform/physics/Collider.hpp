@@ -3,11 +3,11 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.hpp"
-#include "platform/physics/ColliderDesc.hpp"
 #include "platform/physics/PhysicsHandle.hpp"
 
 namespace plat {
 
+struct ColliderShape;
 class PhysicsScene;
 class RigidBody;
 

@@ -8,7 +8,12 @@
 
 namespace plat {
 
-using ColliderShape = std::variant<BoxShape, CapsuleShape>;
+// A class rather than an alias so that the colliders' headers can declare it ahead
+// and leave <variant> and the pose's quaternion to the files that look inside.
+struct ColliderShape : std::variant<BoxShape, CapsuleShape> {
+  using Alternatives = std::variant<BoxShape, CapsuleShape>;
+  using Alternatives::Alternatives;
+};
 
 // What a collider is. A solid collider on a body pushes against other solids;
 // a trigger collider only reports what enters and leaves it.

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
+#include "platform/physics/ColliderDesc.hpp"
 #include "platform/physics/PhysicsScene.hpp"
 
 namespace plat {

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/physics/ColliderDesc.hpp"
 #include "platform/physics/RigidBody.hpp"
 
 namespace plat {

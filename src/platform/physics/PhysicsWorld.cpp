@@ -44,7 +44,7 @@ std::unique_ptr<btConvexShape> makeShape(const ColliderShape& shape) {
       return std::make_unique<btCapsuleShape>(radius, straight);
     }
   };
-  return std::visit(Maker{}, shape);
+  return std::visit(Maker{}, static_cast<const ColliderShape::Alternatives&>(shape));
 }
 
 ColliderSlot makeSlot(const ColliderDesc& desc) {

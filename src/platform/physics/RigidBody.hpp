@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <glm/glm.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/core/Component.hpp"
 #include "platform/physics/PhysicsHandle.hpp"
