@@ -1,6 +1,7 @@
 // The end of a run across the finish line: the result texts, the penalty seconds
 // counted into the clock one by one, the buttons, levelling out and the stop.
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include <ostream>
 #include <vector>
