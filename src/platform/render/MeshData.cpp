@@ -9,6 +9,8 @@
 
 namespace plat::gfx {
 
+void MeshData::append(const MeshData& other) { append(other, glm::mat4(1.0f)); }
+
 void MeshData::append(const MeshData& other, const glm::mat4& transform) {
   const auto base = static_cast<std::uint32_t>(vertices.size());
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));

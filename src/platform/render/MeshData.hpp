@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/mat4x4.hpp>
+#include <glm/fwd.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -28,8 +28,9 @@ struct MeshData {
 
   std::size_t triangleCount() const { return indices.size() / 3; }
   // Adds other's triangles moved by transform (normals follow correctly under
-  // non-uniform scale).
-  void append(const MeshData& other, const glm::mat4& transform = glm::mat4(1.0f));
+  // non-uniform scale); without one, as they are.
+  void append(const MeshData& other);
+  void append(const MeshData& other, const glm::mat4& transform);
   // Paints every vertex one colour (vertex colours multiply the material).
   MeshData& paint(const glm::vec4& colour);
   struct Bounds {

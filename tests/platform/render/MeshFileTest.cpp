@@ -3,6 +3,7 @@
 // wrong with it, without reading past its end or trusting its counts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>

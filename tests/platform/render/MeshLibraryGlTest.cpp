@@ -1,5 +1,7 @@
 #include "support/gl/GlTest.hpp"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
