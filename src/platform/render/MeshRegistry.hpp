@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include <glm/vec3.hpp>
 
+#include "platform/core/Owned.hpp"
 #include "platform/render/MeshData.hpp"
 
 namespace plat {
@@ -36,6 +36,10 @@ class MeshRegistry {
   };
 
   MeshRegistry();
+  ~MeshRegistry();
+  // A registry moved from is only to be destroyed.
+  MeshRegistry(MeshRegistry&& other) noexcept;
+  MeshRegistry& operator=(MeshRegistry&& other) noexcept;
 
   // A name may be given once; giving it again is a fault of the program
   // (std::logic_error), found when the game starts.
@@ -48,7 +52,10 @@ class MeshRegistry {
  private:
   void insert(const std::string& name, Entry entry);
 
-  std::map<std::string, Entry, std::less<>> entries_;
+  // The map lives in MeshRegistry.cpp, so that the files that name meshes do not
+  // each compile <map>.
+  struct Entries;
+  Owned<Entries> entries_;
 };
 
 }  // namespace plat
