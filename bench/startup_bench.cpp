@@ -2,8 +2,8 @@
 // opens a 1280x720 window and shows a frame, the processor time it took (all its
 // threads) and its peak resident memory. In the same run: bare_window, which only
 // opens the same kind of window, clears and swaps; the game to its first frame
-// (`airrace --frames 0`: the window filled in the menu's colour, then the menu's
-// scene read, no frame played); and the game to the main menu drawn and shown
+// (`airrace --frames 0`: the window filled in the menu's colour and shown before the
+// renderer is made, then exit); and the game to the main menu drawn and shown
 // (`airrace --frames 1`), each from a fresh data folder. Each iteration starts a new
 // process, so that nothing is warm but the operating system's file cache and Mesa's
 // shader cache, as for a player's second start. The game's figures over the bare

@@ -4,7 +4,6 @@
 #include "game/GameMeshes.hpp"
 #include "frontend/NewChampionship.hpp"
 #include "platform/app/Log.hpp"
-#include "platform/render/Framebuffer.hpp"
 #include "platform/render/Png.hpp"
 #include "platform/window/AppLoop.hpp"
 #include "state/GameState.hpp"
@@ -34,14 +33,17 @@ void Game::startChampionshipAt(int track) {
 
 bool Game::play(const std::string& firstScene, const plat::gfx::WindowSettings& settings, int frames) {
   std::string error;
-  auto app = plat::AppLoop::open(engine_, settings, error);
+  // The player sees the window filled before the renderer, the scene and its pictures
+  // are made and read.
+  plat::gfx::WindowSettings filled = settings;
+  filled.firstColour = kFirstFrameColour;
+  auto app = plat::AppLoop::open(engine_, filled, error);
   if (!app) {
     plat::log::error("no window to play in: " + error);
     return false;
   }
-  // The player sees the window filled before the scene and its pictures are read.
-  plat::gfx::framebuffer::begin(app->window().drawableSize(), kFirstFrameColour);
-  app->present();
+  // No frame to play: the window's first colour was all there was to show.
+  if (frames == 0) return true;
   if (!boot(firstScene)) return false;
   if (frames < 0)
     app->run();

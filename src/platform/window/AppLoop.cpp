@@ -27,6 +27,10 @@ std::unique_ptr<AppLoop> AppLoop::open(Engine& engine, const gfx::WindowSettings
   auto window = gfx::Window::open(titled, error);
   if (!window) return nullptr;
   std::unique_ptr<AppLoop> app(new AppLoop(engine, std::move(window)));
+  if (settings.firstColour) {
+    gfx::framebuffer::begin(app->window_->drawableSize(), *settings.firstColour);
+    app->window_->swap();
+  }
   app->renderer_ = SceneRenderer::create(engine, settings.world, error);
   if (!app->renderer_) return nullptr;
   app->world_ = settings.world;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/render/WorldResolution.hpp"
 
@@ -21,6 +22,10 @@ struct WindowSettings {
   std::string videoDriver;
   // How finely the 3D world is drawn in this window.
   WorldResolution world;
+  // A colour the window is filled with and shown in as soon as it opens, before the
+  // renderer compiles its shaders, so that a player sees it at once; none shows
+  // nothing until the first frame is drawn.
+  std::optional<glm::vec4> firstColour;
 };
 
 // An SDL window with an OpenGL ES 3.0 context made current. Holds a reference on
