@@ -204,6 +204,8 @@ BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
   refreshMass(slot);
   parts_->bullet.dynamics().addRigidBody(&body, collision_groups::kBody, collision_groups::kBodyMask);
   body.setGravity(slot.useGravity ? toBullet(gravity_) : btVector3(0, 0, 0));
+  ++bodyCount_;
+  refreshContactFree();
   return parts_->bodies.insert(std::move(slot));
 }
 
@@ -213,6 +215,8 @@ void PhysicsWorld::removeBody(BodyId id) {
   for (ColliderId c : std::exchange(b->colliders, {})) removeCollider(c);
   parts_->bullet.dynamics().removeRigidBody(b->body.get());
   parts_->bodies.erase(id);
+  --bodyCount_;
+  refreshContactFree();
 }
 
 void PhysicsWorld::setUseGravity(BodyId id, bool use) {
@@ -373,6 +377,7 @@ void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
   namespace groups = collision_groups;
   btCollisionObject* object = c.object.get();
   c.enabled = true;
+  countSolids(c, 1);
   if (!c.onBody()) {
     if (c.trigger) {
       join(c, groups::kVolume, groups::kVolumeMask);
@@ -407,6 +412,7 @@ void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
 void PhysicsWorld::detach(ColliderId id, ColliderSlot& c) {
   if (!c.enabled) return;
   c.enabled = false;
+  countSolids(c, -1);
   filterOut(c);
   if (c.onBody()) {
     BodySlot& b = *parts_->bodies.find(c.body);
@@ -421,6 +427,16 @@ void PhysicsWorld::detach(ColliderId id, ColliderSlot& c) {
   if (c.trigger) {
     for (std::uint32_t index : parts_->movers) eraseValue(parts_->colliders.at(index).inside, id);
   }
+}
+
+void PhysicsWorld::countSolids(const ColliderSlot& c, int change) {
+  if (c.onBody() || c.trigger) return;
+  standingSolids_ += change;
+  refreshContactFree();
+}
+
+void PhysicsWorld::refreshContactFree() {
+  parts_->bullet.dynamics().setContactFree(bodyCount_ <= 1 && standingSolids_ == 0);
 }
 
 void PhysicsWorld::leave(ColliderId id, ColliderSlot& c) {
