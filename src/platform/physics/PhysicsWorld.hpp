@@ -104,6 +104,7 @@ class PhysicsWorld {
   bool unsettled_ = false;
   bool unpaired_ = false;  // colliders have joined Bullet since the pair cache last made room
   // What can touch: with one body at most and no standing solid enabled, nothing can.
+  bool volumesSwitchedOn_ = false;  // since the ghosts' leaves were last refitted exactly
   int bodyCount_ = 0;
   int standingSolids_ = 0;
 };
