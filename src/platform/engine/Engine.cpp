@@ -35,16 +35,6 @@ std::filesystem::path assetsFolderFor(const EngineOptions& o) {
   return AIRRACE_SOURCE_ASSETS;
 }
 
-template <typename Hook>
-void eachLive(const std::vector<Behaviour*>& behaviours, const Hook& hook) {
-  // Behaviours added during the pass join in the next frame.
-  const std::size_t count = behaviours.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours[i];
-    // isActiveAndEnabled(), spelt out here where it runs for every script every frame.
-    if (b->started() && b->enabled() && b->gameObject().activeInHierarchy()) hook(*b);
-  }
-}
 }  // namespace
 
 // The services are made in the order they are declared in, and go in the reverse.
@@ -87,6 +77,7 @@ void Engine::runStarts() {
     Behaviour* b = unstarted[i];
     if (b->started_ || !b->isActiveAndEnabled()) continue;
     b->started_ = true;
+    ++startsMade_;
     anyStarted = true;
     b->start();
   }
@@ -113,7 +104,7 @@ void Engine::frame(double realSeconds) {
     fixedAccumulator_ -= fixed;
     ++steps;
     time_.setInFixedStep(true);
-    eachLive(world_->behavioursWith(kFixedUpdateHook), [](Behaviour& b) { b.fixedUpdate(); });
+    fixedUpdatePass_.run(*world_, world_->behavioursWith(kFixedUpdateHook), startsMade_, &Behaviour::fixedUpdate);
     physics_->step(Time::kFixedDeltaTime);
     time_.setInFixedStep(false);
   }
@@ -121,9 +112,9 @@ void Engine::frame(double realSeconds) {
   if (steps == kMaxFixedStepsPerFrame && fixedAccumulator_ > fixed) fixedAccumulator_ = fixed;
 
   runStarts();
-  eachLive(world_->behavioursWith(kUpdateHook), [](Behaviour& b) { b.update(); });
+  updatePass_.run(*world_, world_->behavioursWith(kUpdateHook), startsMade_, &Behaviour::update);
   scheduler_->resumeWaiting();
-  eachLive(world_->behavioursWith(kLateUpdateHook), [](Behaviour& b) { b.lateUpdate(); });
+  lateUpdatePass_.run(*world_, world_->behavioursWith(kLateUpdateHook), startsMade_, &Behaviour::lateUpdate);
   rewardedVideo().advance(time_.unscaledDeltaTime());
   houseAdOverlay_->sync();
   animation_->evaluate(time_);
