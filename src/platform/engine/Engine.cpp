@@ -58,7 +58,12 @@ Engine::Engine(EngineOptions options, ComponentRegistry registry, MeshRegistry m
       world_(makeOwned<World>(*this)),
       scenes_(makeOwned<SceneManager>(*world_, *registry_, *assets_, assets_->root(), options.extraScenesFolder)),
       ui_(makeOwned<UiSystem>(*registry_)),
-      houseAdOverlay_(makeOwned<HouseAdOverlay>(*this)) {}
+      houseAdOverlay_(makeOwned<HouseAdOverlay>(*this)) {
+  // The passes' room is made with the world's lists, not in the first frame of play.
+  fixedUpdatePass_.makeRoom(world_->behavioursWith(kFixedUpdateHook).capacity());
+  updatePass_.makeRoom(world_->behavioursWith(kUpdateHook).capacity());
+  lateUpdatePass_.makeRoom(world_->behavioursWith(kLateUpdateHook).capacity());
+}
 
 RewardedVideo& Engine::rewardedVideo() { return rewardedVideo_ ? *rewardedVideo_ : *houseAd_; }
 

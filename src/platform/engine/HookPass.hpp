@@ -23,6 +23,7 @@ class HookPass {
   // `starts` counts the scripts started so far. Scripts added during the pass join
   // in the next one.
   void run(const World& world, const std::vector<Behaviour*>& behaviours, std::uint64_t starts, Hook hook);
+  void makeRoom(std::size_t places) { live_.reserve(places); }
 
  private:
   bool current(const World& world, std::size_t count, std::uint64_t starts) const;
