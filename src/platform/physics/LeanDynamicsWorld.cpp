@@ -23,7 +23,8 @@ bool LeanDynamicsWorld::canStepLean() {
 }
 
 // Bullet's step in the order it takes, less what a world without contacts leaves
-// untouched: the predictive contacts (none without continuous collision), the
+// untouched: the predicted poses and predictive contacts (both for continuous
+// collision, which is off), the
 // narrowphase (every pair's objects are asleep or ghosts), the islands (each body is
 // its own) and the solver's set-up and iterations (no constraint to iterate).
 void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
@@ -32,7 +33,9 @@ void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
     return;
   }
   if (m_internalPreTickCallback != nullptr) (*m_internalPreTickCallback)(this, timeStep);
-  predictUnconstraintMotion(timeStep);
+  // Bullet predicts each body's pose here too, for continuous collision only; the
+  // prediction is its interpolation pose, which the step's integration sets again.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->applyDamping(timeStep);
   btDispatcherInfo& dispatchInfo = getDispatchInfo();
   dispatchInfo.m_timeStep = timeStep;
   dispatchInfo.m_stepCount = 0;
