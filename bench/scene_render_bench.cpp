@@ -6,9 +6,10 @@
 // course, the aeroplane, its trail and the race interface on show), at 1280x720 and
 // at 2340x1080 (a common phone); and a made-up course of 150 meshes (pylons along
 // both lanes, loop rings, the skyline, the aeroplane), the tiled water, two particle
-// effects and a canvas of 30 images and texts. The phone's race frames are drawn a
-// second time with the world at full resolution, for what the scaled world saves, and a
-// third time at the coarsest step of the adaptive world.
+// effects and a canvas of 30 images and texts. The phone's race frames, whose world
+// starts at a third each way, are drawn a second time with the world at full
+// resolution, for what the scaled world saves, and a third time at a half, the finest
+// step the adaptive world takes there while frames have room.
 // Times are wall time and the process's processor time (the driver's threads
 // included). Counters: the drawable and the size
 // the world was drawn at, draw calls and triangles of the frame, meshes in the
@@ -91,15 +92,19 @@ std::unique_ptr<plat::AppLoop> openApp(plat::Engine& engine, glm::ivec2 size,
 
 // The game's race scene on one track after a new championship, flown by the clean
 // autopilot to the middle of the race; the frames on the way run without drawing.
-// How finely a race's world is drawn: at the window's limits, at the drawable's full
-// resolution, or at the coarsest step the window's loop takes while frames are late.
-enum class WorldDrawn { AtLimits, Full, Coarsest };
+// How finely a race's world is drawn: where the window's limits start it, at the
+// drawable's full resolution, or at the finest fraction the limits allow a scaled world.
+enum class WorldDrawn { AtLimits, Full, FinestScaled };
 
 plat::gfx::WorldResolution resolutionOf(WorldDrawn drawn) {
   switch (drawn) {
     case WorldDrawn::AtLimits: return {};
     case WorldDrawn::Full: return plat::gfx::WorldResolution::ofHeight(0);
-    case WorldDrawn::Coarsest: return plat::gfx::WorldResolution::ofHeight(plat::gfx::WorldResolution{}.leastHeight);
+    case WorldDrawn::FinestScaled: {
+      plat::gfx::WorldResolution finest;
+      finest.leastHeight = 0;
+      return finest;
+    }
   }
   return {};
 }
@@ -353,10 +358,10 @@ int main(int argc, char** argv) {
     raceFrames(worlds, "BM_GameRaceFrame", size, WorldDrawn::AtLimits);
   }
   // The phone's frames again with the world at the drawable's full resolution: what the
-  // scaled world saves; and at the coarsest step a late phone's loop takes (a third each
-  // way): what the adaptive world buys.
+  // scaled world saves; and at a half, the finest step a phone's loop tries with room
+  // to spare: what a third saves.
   raceFrames(worlds, "BM_GameRaceFrameFullResolution", kPhone, WorldDrawn::Full);
-  raceFrames(worlds, "BM_GameRaceFrameCoarsestWorld", kPhone, WorldDrawn::Coarsest);
+  raceFrames(worlds, "BM_GameRaceFrameHalfWorld", kPhone, WorldDrawn::FinestScaled);
   benchmark::RegisterBenchmark("BM_SceneRenderRaceFrame", [&worlds](benchmark::State& s) { drawFrames(s, worlds.madeUpRace()); })
       ->Unit(benchmark::kMillisecond)
       ->MeasureProcessCPUTime()

@@ -102,15 +102,17 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(64, 8192))
       ->capture_default_str();
   app.add_option("--world-height", worldHeight,
-                 "Draw the 3D world at most this many pixels high (and with as many pixels as a 19.5:9 phone at "
-                 "that height), at a half, a third, ... of the window's size, scaled up; the interface is always "
-                 "drawn at the window's resolution (0: the world at full resolution too)")
+                 "Draw the 3D world directly in a window up to this many pixels high (and with as many pixels as "
+                 "a 19.5:9 phone at that height); a larger window has it drawn at the coarsest whole fraction of "
+                 "its size (a half, a third, ...) still 360 pixels high, scaled up; the interface is always drawn "
+                 "at the window's resolution (0: the world at full resolution too)")
       ->check(CLI::Range(0, 8192))
       ->capture_default_str();
   app.add_flag("--fixed-world", fixedWorld,
                "Keep the world at that resolution while playing in a window; otherwise it is drawn a step "
-               "coarser (down to 360 pixels high) while frames take longer than the display's period, and finer "
-               "again once they have room to spare (screenshots always keep it fixed)");
+               "coarser (down to 360 pixels high) while frames take longer than the display's period, and a step "
+               "finer (as far as --world-height allows) while they have room to spare (screenshots always keep it "
+               "fixed)");
   app.add_option("--track", track, "With --scene AirRace: the track to race (the championship's Qualify of it)")
       ->check(CLI::Range(1, 8));
   std::vector<std::string> autopilots = autopilot::profileNames();

@@ -5,13 +5,17 @@
 namespace plat::gfx {
 
 DynamicWorldScale::DynamicWorldScale(double frameBudgetSeconds, int mostSteps, bool swapWaitsForDisplay)
-    : budget_(frameBudgetSeconds), room_(swapWaitsForDisplay ? kSlack : kRoom), mostSteps_(std::max(mostSteps, 0)), limit_(mostSteps_) {}
+    : budget_(frameBudgetSeconds), room_(swapWaitsForDisplay ? kSlack : kRoom), mostSteps_(std::max(mostSteps, 0)),
+      finerLimit_(mostSteps_),
+      coarserLimit_(mostSteps_) {}
 
-void DynamicWorldScale::limitSteps(int most) {
-  limit_ = std::clamp(most, 0, mostSteps_);
-  if (steps_ <= limit_) return;
+void DynamicWorldScale::limitSteps(WorldSteps room) {
+  finerLimit_ = std::clamp(room.finer, 0, mostSteps_);
+  coarserLimit_ = std::clamp(room.coarser, 0, mostSteps_);
+  const int held = std::clamp(steps_, -finerLimit_, coarserLimit_);
+  if (held == steps_) return;
   trialRunsLeft_ = 0;
-  change(limit_);
+  change(held);
 }
 
 void DynamicWorldScale::frameWorked(double seconds) {
@@ -33,21 +37,21 @@ void DynamicWorldScale::judge(double meanSeconds) {
     if (slow) {
       trialRunsLeft_ = 0;
       patience_ = std::min(patience_ * 2, kMostPatience);
-      change(std::min(steps_ + 1, limit_));
+      change(std::min(steps_ + 1, coarserLimit_));
       return;
     }
     if (--trialRunsLeft_ == 0) patience_ = std::max(patience_ / 2, kFirstPatience);
     return;
   }
   if (slow) {
-    if (steps_ < limit_) change(steps_ + 1);
+    if (steps_ < coarserLimit_) change(steps_ + 1);
     return;
   }
   if (meanSeconds >= budget_ * room_) {
     calmRuns_ = 0;
     return;
   }
-  if (steps_ == 0 || ++calmRuns_ < patience_) return;
+  if (steps_ == -finerLimit_ || ++calmRuns_ < patience_) return;
   change(steps_ - 1);
   trialRunsLeft_ = kTrialRuns;
 }

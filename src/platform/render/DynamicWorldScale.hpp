@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/render/WorldResolution.hpp"
+
 namespace plat::gfx {
 
 // Draws the world more coarsely while frames take longer than the display allows,
-// and finer again once there is room. Each frame's own work (its events, update and
-// drawing, not the wait for the display) is taken in runs of kRunFrames; a run whose
-// mean exceeds the budget by more than kSlack makes the world one step coarser (up to
-// mostSteps). A finer step costs much more (a step from a half to a third draws less
+// and finer once there is room, in whole steps from where the world starts
+// (worldSizeFor): negative steps are finer, positive coarser, at most mostSteps
+// either way and within the drawable's own room (limitSteps). Each frame's own work
+// (its events, update and drawing, not the wait for the display) is taken in runs of
+// kRunFrames; a run whose mean exceeds the budget by more than kSlack makes the world
+// one step coarser. A finer step costs much more (a step from a half to a third draws less
 // than half the pixels), so it is tried only after `patience` runs in a row under
 // kRoom of the budget, and stays on trial for kTrialRuns: a slow run then takes the
 // world back and doubles the patience (up to kMostPatience), so that a device that
@@ -31,10 +35,11 @@ class DynamicWorldScale {
 
   // The time this frame's own work took.
   void frameWorked(double seconds);
-  // No more steps than this (at most mostSteps as made), for a drawable where further
-  // steps would change nothing; a world already coarser is brought back to it.
-  void limitSteps(int most);
-  // How many whole steps coarser than its limits the world is drawn now.
+  // No more steps either way than the drawable has room for (and than mostSteps), so
+  // that no step changes nothing; a world beyond them is brought back at once.
+  void limitSteps(WorldSteps room);
+  // How many whole steps coarser (negative: finer) than where it starts the world is
+  // drawn now.
   int steps() const { return steps_; }
 
  private:
@@ -44,7 +49,8 @@ class DynamicWorldScale {
   double budget_;
   double room_;
   int mostSteps_;
-  int limit_;
+  int finerLimit_;
+  int coarserLimit_;
   int steps_ = 0;
   int frames_ = 0;
   double sum_ = 0.0;

@@ -120,10 +120,10 @@ SceneRenderer::View SceneRenderer::viewFor(float aspect) const {
   return view;
 }
 
-void SceneRenderer::render(glm::ivec2 drawableSize, int coarser) {
+void SceneRenderer::render(glm::ivec2 drawableSize, int worldSteps) {
   counter_.reset();
   const gfx::GameViewport viewport = gfx::fitGameViewport(drawableSize);
-  counter_.worldSize = gfx::worldSizeFor(viewport.size, resolution_, coarser);
+  counter_.worldSize = gfx::worldSizeFor(viewport.size, resolution_, worldSteps);
   const bool scaled = counter_.worldSize != viewport.size;
   // The scaled world is drawn over every pixel of the viewport; without bars, nothing
   // of the window's last contents shows.

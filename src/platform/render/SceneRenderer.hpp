@@ -35,9 +35,10 @@ class Frustum;
 // the house ad's overlay while it shows. The view is the first live Camera's (a
 // default view from behind the origin when there is none), over the part of the
 // drawable fitGameViewport gives; meshes outside the view are skipped. A viewport
-// beyond the WorldResolution limits (or drawn coarser on request) has the world (everything before the interface)
-// drawn into an offscreen target of the limited size and scaled up to it; the
-// interface is always drawn at the drawable's resolution.
+// beyond the WorldResolution limits (or drawn coarser on request) has the world
+// (everything before the interface) drawn into an offscreen target of the size
+// worldSizeFor gives and scaled up to it; the interface is always drawn at the
+// drawable's resolution.
 //
 // A game with no renderer (headless) simply never makes one. Make it after the
 // window's context and destroy it before the window and before the engine.
@@ -50,9 +51,9 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // `coarser`: whole steps coarser than the limits to draw the world at (see
-  // worldSizeFor), for a loop that adapts to its frame times.
-  void render(glm::ivec2 drawableSize, int coarser = 0);
+  // `worldSteps`: whole fractions coarser (negative: finer) than where the world
+  // starts to draw it at (see worldSizeFor), for a loop that adapts to its frame times.
+  void render(glm::ivec2 drawableSize, int worldSteps = 0);
   // What the latest render asked of the GPU.
   const gfx::DrawCounter& lastFrame() const { return counter_; }
 

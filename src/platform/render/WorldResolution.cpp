@@ -9,8 +9,8 @@ namespace plat::gfx {
 
 namespace {
 
-// The whole fraction the limits alone draw a viewport at.
-int divisorWithin(glm::ivec2 viewport, const WorldResolution& limits) {
+// The finest whole fraction the limits allow a viewport to be drawn at.
+int finestDivisor(glm::ivec2 viewport, const WorldResolution& limits) {
   double scale = 1.0;
   if (limits.maxHeight > 0) scale = std::min(scale, static_cast<double>(limits.maxHeight) / viewport.y);
   const double pixels = static_cast<double>(viewport.x) * viewport.y;
@@ -18,18 +18,35 @@ int divisorWithin(glm::ivec2 viewport, const WorldResolution& limits) {
   return scale >= 1.0 ? 1 : static_cast<int>(std::ceil(1.0 / scale - 1e-9));
 }
 
-}  // namespace
+// The whole fractions a viewport's world may be drawn at, finest to coarsest, and
+// where it starts.
+struct Divisors {
+  int finest = 1;
+  int start = 1;
+  int coarsest = 1;
+};
 
-int mostCoarserSteps(glm::ivec2 viewport, const WorldResolution& limits) {
-  if (viewport.x <= 0 || viewport.y <= 0 || limits.leastHeight <= 0) return 0;
-  return std::max(0, viewport.y / limits.leastHeight - divisorWithin(viewport, limits));
+Divisors divisorsFor(glm::ivec2 viewport, const WorldResolution& limits) {
+  Divisors d;
+  d.finest = finestDivisor(viewport, limits);
+  const int leastHigh = limits.leastHeight > 0 ? viewport.y / limits.leastHeight : 0;
+  d.coarsest = std::max(d.finest, leastHigh);
+  d.start = d.finest == 1 ? 1 : d.coarsest;
+  return d;
 }
 
-glm::ivec2 worldSizeFor(glm::ivec2 viewport, const WorldResolution& limits, int coarser) {
+}  // namespace
+
+WorldSteps worldStepsFor(glm::ivec2 viewport, const WorldResolution& limits) {
+  if (viewport.x <= 0 || viewport.y <= 0) return {};
+  const Divisors d = divisorsFor(viewport, limits);
+  return {d.start - d.finest, d.coarsest - d.start};
+}
+
+glm::ivec2 worldSizeFor(glm::ivec2 viewport, const WorldResolution& limits, int steps) {
   if (viewport.x <= 0 || viewport.y <= 0) return viewport;
-  int divisor = divisorWithin(viewport, limits);
-  if (coarser > 0 && limits.leastHeight > 0)
-    divisor = std::max(divisor, std::min(divisor + coarser, viewport.y / limits.leastHeight));
+  const Divisors d = divisorsFor(viewport, limits);
+  const int divisor = std::clamp(d.start + steps, d.finest, d.coarsest);
   if (divisor == 1) return viewport;
   glm::ivec2 world = glm::max(viewport / divisor, glm::ivec2(1));
   // A sliver held at one pixel high gives up width instead.

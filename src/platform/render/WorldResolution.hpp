@@ -8,22 +8,29 @@ namespace plat::gfx {
 
 // How finely the 3D world is drawn. A phone's drawable has two to three times the
 // pixels of a 1280x720 window, and filling them all costs two to three times as
-// much on software cores; the world is drawn at most maxHeight pixels high and with
-// at most maxPixels, then scaled up to the drawable, while the interface is drawn
-// at the drawable's own resolution so that its text stays sharp. A drawable within
-// both limits is drawn directly, exactly as without them.
+// much on software cores. A drawable within maxHeight and maxPixels is drawn
+// directly, exactly as without limits. A larger one has the world drawn into a
+// whole fraction of it (a half, a third, ...) and scaled up, while the interface is
+// drawn at the drawable's own resolution so that its text stays sharp.
+//
+// Stretching the world over the drawable costs its pixels on top of the world's:
+// on two software cores a 2340x1080 race frame takes about as long with the world
+// at a half (17–20 ms) as at full resolution (21–24 ms), and 13 ms at a third. So
+// a scaled world starts at the coarsest whole fraction that is still leastHeight
+// pixels high, and only a loop that sees room to spare draws it finer, up to the
+// fraction the limits themselves allow.
 struct WorldResolution {
   // Zero leaves the height free.
   int maxHeight = 720;
   // Zero leaves the count free. The default is a 19.5:9 phone's shape at 720
-  // pixels high: a 1280x720 window is drawn as it always was, a 2340x1080 phone's
-  // world at 1170x540, doubled.
+  // pixels high: a 1280x720 window is drawn as it always was.
   std::int64_t maxPixels = 1560 * 720;
-  // Whether the window's loop may have the world drawn coarser still while frames
-  // come too slowly (DynamicWorldScale), in whole steps of the fraction, but never
-  // below leastHeight pixels high (nor coarser than the limits alone would draw a
-  // viewport under that height); zero allows no coarser steps.
+  // Whether the window's loop may step the world finer or coarser by whole
+  // fractions with its frame times (DynamicWorldScale), within worldStepsFor.
   bool adaptive = false;
+  // The least height a scaled world is drawn at (unless the limits or the viewport
+  // ask for less), and where a scaled world starts; zero scales only as far as the
+  // limits ask, with no steps either way.
   int leastHeight = 360;
 
   // At most `height` pixels high and as many pixels as a 19.5:9 drawable of that
@@ -33,15 +40,20 @@ struct WorldResolution {
   }
 };
 
-// The size the world is drawn at for a viewport of this size: the viewport itself
-// when it is within the limits, else the largest whole fraction of it (a half, a
-// third, ...) within them, at least one pixel each way. A whole fraction, since on
-// software cores stretching the world costs about as much as the pixels it saves
-// until it halves each side; and every drawn pixel then covers the same number of
-// the drawable's. `coarser` steps further down the fractions (a half becomes a third),
-// as far as limits.leastHeight allows.
-glm::ivec2 worldSizeFor(glm::ivec2 viewport, const WorldResolution& limits, int coarser = 0);
-// The most coarser steps that still change the world's size for this viewport.
-int mostCoarserSteps(glm::ivec2 viewport, const WorldResolution& limits);
+// How many whole steps finer and coarser than where it starts the world can be
+// drawn for a viewport, each step changing its size.
+struct WorldSteps {
+  int finer = 0;
+  int coarser = 0;
+};
+
+// The size the world is drawn at for a viewport of this size, `steps` whole
+// fractions coarser (or, negative, finer) than where it starts: the viewport itself
+// when it is within the limits, else the coarsest whole fraction of it still
+// limits.leastHeight high and at least as coarse as the limits ask; never finer than
+// the limits allow nor coarser than leastHeight (unless the limits ask for it), and
+// at least one pixel each way.
+glm::ivec2 worldSizeFor(glm::ivec2 viewport, const WorldResolution& limits, int steps = 0);
+WorldSteps worldStepsFor(glm::ivec2 viewport, const WorldResolution& limits);
 
 }  // namespace plat::gfx

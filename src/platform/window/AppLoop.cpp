@@ -93,11 +93,13 @@ void AppLoop::steerWorld(double workSeconds) {
   // A stall (a scene loading) says nothing about what drawing costs.
   if (workSeconds >= kLongestFrame) return;
   const int before = scale_->steps();
-  scale_->limitSteps(gfx::mostCoarserSteps(gfx::fitGameViewport(window_->drawableSize()).size, world_));
+  const glm::ivec2 viewport = gfx::fitGameViewport(window_->drawableSize()).size;
+  scale_->limitSteps(gfx::worldStepsFor(viewport, world_));
   scale_->frameWorked(workSeconds);
-  if (scale_->steps() != before)
-    log::info("frames " + std::string(scale_->steps() > before ? "late" : "with room to spare") +
-              ": the world is drawn at " + std::to_string(scale_->steps()) + " step(s) below its limits");
+  if (scale_->steps() == before) return;
+  const glm::ivec2 size = gfx::worldSizeFor(viewport, world_, scale_->steps());
+  log::info("frames " + std::string(scale_->steps() > before ? "late" : "with room to spare") + ": the world is drawn at " +
+            std::to_string(size.x) + "x" + std::to_string(size.y));
 }
 
 void AppLoop::run() {

@@ -52,11 +52,12 @@ class AppLoop {
   gfx::Window& window() { return *window_; }
   EventPump& events() { return *events_; }
   const SceneRenderer& renderer() const { return *renderer_; }
-  // Steps coarser than its limits that the world is drawn at now.
+  // Steps coarser (negative: finer) than where it starts that the world is drawn at now.
   int worldSteps() const { return scale_ ? scale_->steps() : 0; }
 
   static constexpr double kLongestFrame = 0.25;
-  // A half becomes at most a quarter.
+  // At most two whole fractions either way: a third becomes at most a fifth or, where
+  // the limits allow it, a half.
   static constexpr int kMostWorldSteps = 2;
 
  private:

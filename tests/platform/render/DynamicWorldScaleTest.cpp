@@ -102,14 +102,37 @@ TEST(DynamicWorldScaleTest, WhereTheSwapWaitsForTheDisplayFramesOnTimeEarnATrial
 
 TEST(DynamicWorldScaleTest, ADrawableWithRoomForFewerStepsHoldsTheWorldThere) {
   DynamicWorldScale scale = started(2);
-  scale.limitSteps(1);
+  scale.limitSteps({0, 1});
   runs(scale, 10, kSlow);
   EXPECT_EQ(scale.steps(), 1) << "no steps that would change nothing, so no longer way back";
-  scale.limitSteps(2);
+  scale.limitSteps({0, 2});
   runs(scale, 2, kSlow);
   EXPECT_EQ(scale.steps(), 2) << "a larger drawable makes room again";
-  scale.limitSteps(0);
+  scale.limitSteps({0, 0});
   EXPECT_EQ(scale.steps(), 0) << "a drawable with no room brings the world back at once";
+}
+
+TEST(DynamicWorldScaleTest, AWorldThatStartsCoarseIsDrawnFinerWhileFramesHaveRoomAndBackWhenLate) {
+  // A phone's world starts at a third, with room for a half.
+  DynamicWorldScale scale = started(2);
+  scale.limitSteps({1, 0});
+  runs(scale, 10, kSlow);
+  EXPECT_EQ(scale.steps(), 0) << "nothing coarser than the start";
+  runs(scale, DynamicWorldScale::kFirstPatience, kRoomy);
+  ASSERT_EQ(scale.steps(), -1) << "the finer world is tried";
+  runs(scale, 1, kRoomy);  // settling after the change
+  runs(scale, 10, kRoomy);
+  EXPECT_EQ(scale.steps(), -1) << "and no finer than the room";
+  runs(scale, 1, kSlow);
+  EXPECT_EQ(scale.steps(), 0) << "late frames take it back to the start";
+  scale.limitSteps({0, 0});
+  runs(scale, 2 * DynamicWorldScale::kMostPatience, kRoomy);
+  EXPECT_EQ(scale.steps(), 0) << "a drawable drawn whole has no finer step";
+  scale.limitSteps({1, 0});
+  runs(scale, DynamicWorldScale::kFirstPatience, kRoomy);
+  ASSERT_EQ(scale.steps(), -1);
+  scale.limitSteps({0, 0});
+  EXPECT_EQ(scale.steps(), 0) << "a drawable with less room brings a finer world back at once";
 }
 
 TEST(DynamicWorldScaleTest, ANoStepBoundKeepsTheWorldAsItIs) {
