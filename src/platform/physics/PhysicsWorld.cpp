@@ -243,7 +243,8 @@ void PhysicsWorld::removeBody(BodyId id) {
 
 void PhysicsWorld::setUseGravity(BodyId id, bool use) {
   BodySlot* b = parts_->bodies.find(id);
-  if (b == nullptr) return;
+  // Scripts set it every frame; the body's gravity follows the world's already.
+  if (b == nullptr || b->useGravity == use) return;
   b->useGravity = use;
   b->body->setGravity(use ? toBullet(gravity_) : btVector3(0, 0, 0));
 }
