@@ -54,8 +54,11 @@ plat::Sequence CameraScript::ComecarAnim() {
 }
 
 plat::Sequence CameraScript::TempoAnim() {
-  co_await plat::waitWhile([this] {
-    plat::AnimationState* camera = estado(&gameObject(), "CameraAnim");
+  // The animation is found once: it lives on this object, as long as this script does,
+  // and the wait tests it every frame of the race.
+  plat::Animation* animation = gameObject().getComponent<plat::Animation>();
+  co_await plat::waitWhile([animation] {
+    plat::AnimationState* camera = animation != nullptr ? animation->state("CameraAnim") : nullptr;
     return camera != nullptr && camera->normalizedTime() < 0.9f;
   });
   auto& s = state::shared();

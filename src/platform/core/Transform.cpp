@@ -71,8 +71,15 @@ glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
 glm::mat4 Transform::localToWorld() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation()) *
-                glm::scale(glm::mat4(1.0f), localScale_);
+  // Translation times rotation times scale, composed directly: every entry the
+  // products would make is a single product or a copy, so the numbers are the same
+  // (an entry that comes out zero may differ in its sign only), without two whole
+  // matrix products per level.
+  glm::mat4 m = glm::mat4_cast(localRotation());
+  m[0] *= localScale_.x;
+  m[1] *= localScale_.y;
+  m[2] *= localScale_.z;
+  m[3] = glm::vec4(localPosition_, 1.0f);
   const Transform* p = parent();
   return p == nullptr ? m : p->localToWorld() * m;
 }

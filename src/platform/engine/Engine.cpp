@@ -35,16 +35,6 @@ std::filesystem::path assetsFolderFor(const EngineOptions& o) {
   return AIRRACE_SOURCE_ASSETS;
 }
 
-template <typename Hook>
-void eachLive(const std::vector<Behaviour*>& behaviours, const Hook& hook) {
-  // Behaviours added during the pass join in the next frame.
-  const std::size_t count = behaviours.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours[i];
-    // isActiveAndEnabled(), spelt out here where it runs for every script every frame.
-    if (b->started() && b->enabled() && b->gameObject().activeInHierarchy()) hook(*b);
-  }
-}
 }  // namespace
 
 // The services are made in the order they are declared in, and go in the reverse.
@@ -68,7 +58,12 @@ Engine::Engine(EngineOptions options, ComponentRegistry registry, MeshRegistry m
       world_(makeOwned<World>(*this)),
       scenes_(makeOwned<SceneManager>(*world_, *registry_, *assets_, assets_->root(), options.extraScenesFolder)),
       ui_(makeOwned<UiSystem>(*registry_)),
-      houseAdOverlay_(makeOwned<HouseAdOverlay>(*this)) {}
+      houseAdOverlay_(makeOwned<HouseAdOverlay>(*this)) {
+  // The passes' room is made with the world's lists, not in the first frame of play.
+  fixedUpdatePass_.makeRoom(world_->behavioursWith(kFixedUpdateHook).capacity());
+  updatePass_.makeRoom(world_->behavioursWith(kUpdateHook).capacity());
+  lateUpdatePass_.makeRoom(world_->behavioursWith(kLateUpdateHook).capacity());
+}
 
 RewardedVideo& Engine::rewardedVideo() { return rewardedVideo_ ? *rewardedVideo_ : *houseAd_; }
 
@@ -87,6 +82,7 @@ void Engine::runStarts() {
     Behaviour* b = unstarted[i];
     if (b->started_ || !b->isActiveAndEnabled()) continue;
     b->started_ = true;
+    ++startsMade_;
     anyStarted = true;
     b->start();
   }
@@ -113,7 +109,7 @@ void Engine::frame(double realSeconds) {
     fixedAccumulator_ -= fixed;
     ++steps;
     time_.setInFixedStep(true);
-    eachLive(world_->behavioursWith(kFixedUpdateHook), [](Behaviour& b) { b.fixedUpdate(); });
+    fixedUpdatePass_.run(*world_, world_->behavioursWith(kFixedUpdateHook), startsMade_, &Behaviour::fixedUpdate);
     physics_->step(Time::kFixedDeltaTime);
     time_.setInFixedStep(false);
   }
@@ -121,9 +117,9 @@ void Engine::frame(double realSeconds) {
   if (steps == kMaxFixedStepsPerFrame && fixedAccumulator_ > fixed) fixedAccumulator_ = fixed;
 
   runStarts();
-  eachLive(world_->behavioursWith(kUpdateHook), [](Behaviour& b) { b.update(); });
+  updatePass_.run(*world_, world_->behavioursWith(kUpdateHook), startsMade_, &Behaviour::update);
   scheduler_->resumeWaiting();
-  eachLive(world_->behavioursWith(kLateUpdateHook), [](Behaviour& b) { b.lateUpdate(); });
+  lateUpdatePass_.run(*world_, world_->behavioursWith(kLateUpdateHook), startsMade_, &Behaviour::lateUpdate);
   rewardedVideo().advance(time_.unscaledDeltaTime());
   houseAdOverlay_->sync();
   animation_->evaluate(time_);

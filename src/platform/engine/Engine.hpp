@@ -7,6 +7,7 @@
 
 #include "platform/core/Owned.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/engine/HookPass.hpp"
 
 namespace plat {
 
@@ -109,6 +110,10 @@ class Engine {
  private:
   void runStarts();
   std::optional<std::uint64_t> startsCheckedAt_;  // the world's activation version then
+  std::uint64_t startsMade_ = 0;                  // scripts started so far
+  HookPass fixedUpdatePass_;
+  HookPass updatePass_;
+  HookPass lateUpdatePass_;
 
   Owned<SequencePool> sequencePool_;
   Time time_;

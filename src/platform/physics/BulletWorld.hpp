@@ -3,18 +3,21 @@
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/LeanDynamicsWorld.hpp"
+
 namespace plat {
 
 // Bullet's dynamics world with the parts it is built from, set up for a course
 // of many static volumes: only moving objects get their bounds refreshed each
-// step, and ghost objects learn their broadphase overlaps.
+// step, ghost objects learn their broadphase overlaps, and while nothing can touch
+// a step leaves out the contact pipeline.
 class BulletWorld {
  public:
   BulletWorld();
   BulletWorld(const BulletWorld&) = delete;
   BulletWorld& operator=(const BulletWorld&) = delete;
 
-  btDiscreteDynamicsWorld& dynamics() { return world_; }
+  LeanDynamicsWorld& dynamics() { return world_; }
   btDbvtBroadphase& broadphase() { return broadphase_; }
   btDispatcher& dispatcher() { return dispatcher_; }
 
@@ -27,7 +30,7 @@ class BulletWorld {
   btGhostPairCallback ghostPairs_;
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_;
+  LeanDynamicsWorld world_;
 };
 
 }  // namespace plat

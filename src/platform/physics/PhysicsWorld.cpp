@@ -155,11 +155,29 @@ void PhysicsWorld::keepMoversMoving() {
   });
 }
 
+namespace {
+
+// Whether a ghost's broadphase leaf has grown far past what its sweep needs: a plain
+// update keeps a leaf that still contains the new bounds, so after one long sweep
+// (a teleport) the ghost would go on proposing the whole course.
+bool leafOutgrown(btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high, btScalar prediction) {
+  const btDbvtVolume& leaf = static_cast<btDbvtProxy*>(proxy)->leaf->volume;
+  const btVector3 needed = (high - low) * (2.0f + prediction) + btVector3(1.0f, 1.0f, 1.0f);
+  const btVector3 held = leaf.Maxs() - leaf.Mins();
+  return held.x() > needed.x() || held.y() > needed.y() || held.z() > needed.z();
+}
+
+}  // namespace
+
 void PhysicsWorld::followBodies() {
   // The ghosts' bounds cover each collider's whole sweep, so the broadphase
-  // proposes every volume passed on the way, however thin. They are refitted
-  // exactly: a plain update keeps a leaf that still contains the new bounds, and
-  // after one long sweep the ghost would go on proposing the whole course.
+  // proposes every volume passed on the way, however thin. A plain update lets the
+  // leaf reach a few steps ahead, as a body's does, so that the tree is refitted and
+  // searched only every few steps; every volume it proposes is confirmed by the
+  // tracking's own test. A leaf grown from a long sweep is refitted exactly, and so
+  // is every leaf after a volume has been switched on: the broadphase pairs a leaf
+  // only as it is refitted, and the volume's own leaf stays where it is.
+  btDbvtBroadphase& broadphase = parts_->bullet.broadphase();
   for (std::uint32_t index : parts_->movers) {
     ColliderSlot& c = parts_->colliders.at(index);
     c.current = parts_->bodies.find(c.body)->body->getWorldTransform() * c.local;
@@ -170,9 +188,13 @@ void PhysicsWorld::followBodies() {
     c.shape->getAabb(c.current, c.currentMin, c.currentMax);
     c.boundsMin.setMin(c.currentMin);
     c.boundsMax.setMax(c.currentMax);
-    parts_->bullet.broadphase().setAabbForceUpdate(c.object->getBroadphaseHandle(), c.boundsMin, c.boundsMax,
-                                           &parts_->bullet.dispatcher());
+    btBroadphaseProxy* proxy = c.object->getBroadphaseHandle();
+    if (volumesSwitchedOn_ || leafOutgrown(proxy, c.boundsMin, c.boundsMax, broadphase.m_prediction))
+      broadphase.setAabbForceUpdate(proxy, c.boundsMin, c.boundsMax, &parts_->bullet.dispatcher());
+    else
+      broadphase.setAabb(proxy, c.boundsMin, c.boundsMax, &parts_->bullet.dispatcher());
   }
+  volumesSwitchedOn_ = false;
 }
 
 void PhysicsWorld::setGravity(const glm::vec3& gravity) {
@@ -204,6 +226,8 @@ BodyId PhysicsWorld::addBody(const BodyDesc& desc) {
   refreshMass(slot);
   parts_->bullet.dynamics().addRigidBody(&body, collision_groups::kBody, collision_groups::kBodyMask);
   body.setGravity(slot.useGravity ? toBullet(gravity_) : btVector3(0, 0, 0));
+  ++bodyCount_;
+  refreshContactFree();
   return parts_->bodies.insert(std::move(slot));
 }
 
@@ -213,11 +237,14 @@ void PhysicsWorld::removeBody(BodyId id) {
   for (ColliderId c : std::exchange(b->colliders, {})) removeCollider(c);
   parts_->bullet.dynamics().removeRigidBody(b->body.get());
   parts_->bodies.erase(id);
+  --bodyCount_;
+  refreshContactFree();
 }
 
 void PhysicsWorld::setUseGravity(BodyId id, bool use) {
   BodySlot* b = parts_->bodies.find(id);
-  if (b == nullptr) return;
+  // Scripts set it every frame; the body's gravity follows the world's already.
+  if (b == nullptr || b->useGravity == use) return;
   b->useGravity = use;
   b->body->setGravity(use ? toBullet(gravity_) : btVector3(0, 0, 0));
 }
@@ -373,6 +400,7 @@ void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
   namespace groups = collision_groups;
   btCollisionObject* object = c.object.get();
   c.enabled = true;
+  countSolids(c, 1);
   if (!c.onBody()) {
     if (c.trigger) {
       join(c, groups::kVolume, groups::kVolumeMask);
@@ -381,6 +409,7 @@ void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
     }
     // Asleep, a static object costs nothing per step; it still meets moving ones.
     object->forceActivationState(ISLAND_SLEEPING);
+    volumesSwitchedOn_ = volumesSwitchedOn_ || c.trigger;
     return;
   }
   BodySlot& b = *parts_->bodies.find(c.body);
@@ -407,6 +436,7 @@ void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
 void PhysicsWorld::detach(ColliderId id, ColliderSlot& c) {
   if (!c.enabled) return;
   c.enabled = false;
+  countSolids(c, -1);
   filterOut(c);
   if (c.onBody()) {
     BodySlot& b = *parts_->bodies.find(c.body);
@@ -421,6 +451,16 @@ void PhysicsWorld::detach(ColliderId id, ColliderSlot& c) {
   if (c.trigger) {
     for (std::uint32_t index : parts_->movers) eraseValue(parts_->colliders.at(index).inside, id);
   }
+}
+
+void PhysicsWorld::countSolids(const ColliderSlot& c, int change) {
+  if (c.onBody() || c.trigger) return;
+  standingSolids_ += change;
+  refreshContactFree();
+}
+
+void PhysicsWorld::refreshContactFree() {
+  parts_->bullet.dynamics().setContactFree(bodyCount_ <= 1 && standingSolids_ == 0);
 }
 
 void PhysicsWorld::leave(ColliderId id, ColliderSlot& c) {

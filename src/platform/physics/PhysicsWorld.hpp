@@ -92,6 +92,8 @@ class PhysicsWorld {
   void followBodies();
   void makeRoomForPairs();
   void keepMoversMoving();
+  void countSolids(const ColliderSlot& collider, int change);
+  void refreshContactFree();
 
   // Bullet's world, the bodies and colliders in it and the trigger tracking: only
   // this world's implementation file sees Bullet.
@@ -101,6 +103,10 @@ class PhysicsWorld {
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   bool unsettled_ = false;
   bool unpaired_ = false;  // colliders have joined Bullet since the pair cache last made room
+  // What can touch: with one body at most and no standing solid enabled, nothing can.
+  bool volumesSwitchedOn_ = false;  // since the ghosts' leaves were last refitted exactly
+  int bodyCount_ = 0;
+  int standingSolids_ = 0;
 };
 
 }  // namespace plat

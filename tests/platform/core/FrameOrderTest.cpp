@@ -137,4 +137,36 @@ TEST_F(FrameOrderTest, ABehaviourActivatedInUpdateStartsBeforeItsFirstUpdateThat
   EXPECT_EQ(frame(0.005), (Lines{"late:start", "late:update", "late:late"}));
 }
 
+// A pass calls the scripts live at the moment of each call: one that a script earlier
+// in the pass switches off is not called, one it switches on again is, and scripts on
+// objects that stay off are never called, frame after frame.
+TEST_F(FrameOrderTest, AScriptSwitchedOnOrOffByAnEarlierOneIsCalledAsItStandsThen) {
+  struct Switcher : plat::Behaviour {
+    plat::Behaviour* off = nullptr;
+    plat::Behaviour* on = nullptr;
+    void update() override {
+      if (off != nullptr) off->setEnabled(false);
+      if (on != nullptr) on->setEnabled(true);
+    }
+  };
+  Switcher& switcher = engine.world().createObject("switcher").addComponent<Switcher>();
+  Recorder& b = add("b");
+  Recorder& c = add("c");
+  add("hidden").gameObject().setActive(false);
+  Recorder& d = add("d");
+  engine.time().setTimeScale(0.0f);  // no fixed steps in between
+  frame(0.005);
+  EXPECT_EQ(frame(0.005), (Lines{"b:update", "c:update", "d:update", "b:late", "c:late", "d:late"}));
+  c.setEnabled(false);
+  EXPECT_EQ(frame(0.005), (Lines{"b:update", "d:update", "b:late", "d:late"}));
+
+  switcher.off = &b;
+  switcher.on = &c;
+  EXPECT_EQ(frame(0.005), (Lines{"b:disable", "c:enable", "c:update", "d:update", "c:late", "d:late"}));
+  switcher.off = &d;
+  switcher.on = nullptr;
+  EXPECT_EQ(frame(0.005), (Lines{"d:disable", "c:update", "c:late"}));
+  EXPECT_EQ(frame(0.005), (Lines{"c:update", "c:late"}));
+}
+
 }  // namespace

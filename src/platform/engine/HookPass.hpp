@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace plat {
+
+class Behaviour;
+class World;
+
+// One frame hook's pass over the scripts that have it. A scene holds many scripts
+// on switched-off objects (the tracks not flown, gates waiting), so the pass keeps
+// the places in the world's list of those that were live when it last looked, and
+// calls only those while nothing that decides liveness has changed: no object's
+// state in the hierarchy, no enabled flag, no script attached, started or deleted.
+// Should a call change any of it, the pass goes on over the whole list from the
+// next place, as a plain walk would: the calls are the same, in the same order.
+class HookPass {
+ public:
+  using Hook = void (Behaviour::*)();
+
+  // `starts` counts the scripts started so far. Scripts added during the pass join
+  // in the next one.
+  void run(const World& world, const std::vector<Behaviour*>& behaviours, std::uint64_t starts, Hook hook);
+  void makeRoom(std::size_t places) { live_.reserve(places); }
+
+ private:
+  bool current(const World& world, std::size_t count, std::uint64_t starts) const;
+  void look(const World& world, const std::vector<Behaviour*>& behaviours, std::uint64_t starts);
+
+  std::vector<std::uint32_t> live_;
+  bool looked_ = false;
+  std::uint64_t activation_ = 0;
+  std::uint64_t structure_ = 0;
+  std::uint64_t starts_ = 0;
+  std::size_t count_ = 0;
+};
+
+}  // namespace plat

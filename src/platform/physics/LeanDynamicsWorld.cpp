@@ -1,0 +1,85 @@
+#include "platform/physics/LeanDynamicsWorld.hpp"
+
+namespace plat {
+
+void LeanDynamicsWorld::saveKinematicState(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) body->saveKinematicState(timeStep);
+  }
+}
+
+// Every body must be dynamic and never sleep, so that each step solves all of them
+// as one island each, and nothing may ask for the phases left out.
+bool LeanDynamicsWorld::canStepLean() {
+  if (!contactFree_ || m_forceUpdateAllAabbs || getDispatchInfo().m_useContinuous) return false;
+  if (m_constraints.size() != 0 || m_actions.size() != 0 || m_predictiveManifolds.size() != 0) return false;
+  if (m_dispatcher1->getNumManifolds() != 0) return false;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    const btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isStaticOrKinematicObject() || body->getActivationState() != DISABLE_DEACTIVATION) return false;
+  }
+  return true;
+}
+
+// Bullet's step in the order it takes, less what a world without contacts leaves
+// untouched: the predicted poses and predictive contacts (both for continuous
+// collision, which is off), the
+// narrowphase (every pair's objects are asleep or ghosts), the islands (each body is
+// its own) and the solver's set-up and iterations (no constraint to iterate).
+void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
+  if (!canStepLean()) {
+    btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
+    return;
+  }
+  if (m_internalPreTickCallback != nullptr) (*m_internalPreTickCallback)(this, timeStep);
+  // Bullet predicts each body's pose here too, for continuous collision only; the
+  // prediction is its interpolation pose, which the step's integration sets again.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->applyDamping(timeStep);
+  btDispatcherInfo& dispatchInfo = getDispatchInfo();
+  dispatchInfo.m_timeStep = timeStep;
+  dispatchInfo.m_stepCount = 0;
+  dispatchInfo.m_debugDraw = getDebugDrawer();
+  // Only the bodies are active, and only active objects' bounds are refreshed.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) updateSingleAabb(m_nonStaticRigidBodies[i]);
+  computeOverlappingPairs();
+  getSolverInfo().m_timeStep = timeStep;
+  integrateVelocities(timeStep);
+  integrateTransforms(timeStep);
+  updateActivationState(timeStep);
+  if (m_internalTickCallback != nullptr) (*m_internalTickCallback)(this, timeStep);
+}
+
+// What the sequential impulse solver does to a body of an island without contacts
+// or constraints: its forces and torques become impulses, with the gyroscopic term
+// its flags ask for, and the velocity change the iterations found (none) is added
+// first, as there; the body's hit fraction and solver mark end as there too.
+void LeanDynamicsWorld::integrateVelocities(btScalar timeStep) {
+  const btScalar maxGyroscopicForce = getSolverInfo().m_maxGyroscopicForce;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    body.setHitFraction(1.0f);
+    const btVector3 forceImpulse = body.getTotalForce() * body.getInvMass() * timeStep;
+    btVector3 torqueImpulse = body.getTotalTorque() * body.getInvInertiaTensorWorld() * timeStep;
+    if (body.getInvMass() != 0.0f) {
+      const int flags = body.getFlags();
+      if (flags & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT)
+        torqueImpulse -= body.computeGyroscopicForceExplicit(maxGyroscopicForce) * body.getInvInertiaTensorWorld() *
+                         timeStep;
+      if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
+        torqueImpulse += body.computeGyroscopicImpulseImplicit_World(timeStep);
+      if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
+        torqueImpulse += body.computeGyroscopicImpulseImplicit_Body(timeStep);
+    }
+    const btVector3 none(0.0f, 0.0f, 0.0f);
+    btVector3 linear = body.getLinearVelocity();
+    btVector3 angular = body.getAngularVelocity();
+    linear += none;
+    angular += none;
+    body.setLinearVelocity(linear + forceImpulse);
+    body.setAngularVelocity(angular + torqueImpulse);
+    body.setCompanionId(-1);
+  }
+}
+
+}  // namespace plat
