@@ -2,6 +2,11 @@
 
 namespace plat {
 
+namespace {
+// Beyond this many digits a bound on the number no longer fits in 64 bits.
+constexpr std::size_t kMostFixedDigits = 19;
+}  // namespace
+
 CompositeFormat::CompositeFormat(std::string_view format) {
   format_detail::walkComposite(
       format, [&](std::string_view text) { pieces_.push_back({text, std::nullopt, false, std::nullopt}); },
@@ -10,9 +15,39 @@ CompositeFormat::CompositeFormat(std::string_view format) {
         if (item && item->width == 0) zeroPadding = format_detail::zeroPaddingOf(item->formatString);
         pieces_.push_back({raw, item, true, zeroPadding});
       });
+  for (const Piece& p : pieces_) {
+    if (!p.isItem) {
+      fixedText_.append(p.text);
+      continue;
+    }
+    if (!p.zeroPadding || *p.zeroPadding == 0 || *p.zeroPadding > kMostFixedDigits) {
+      fixedText_.clear();
+      slots_.clear();
+      return;
+    }
+    DigitSlot slot{fixedText_.size(), *p.zeroPadding, p.item->index, 1};
+    for (std::size_t i = 0; i < slot.digits; ++i) slot.bound *= 10;
+    slots_.push_back(slot);
+    fixedText_.append(slot.digits, '0');
+  }
+  fixedLength_ = true;
+}
+
+bool CompositeFormat::writeFixedLength(std::string& out, std::initializer_list<FormatArg> args) const {
+  out.assign(fixedText_);
+  for (const DigitSlot& slot : slots_) {
+    if (slot.argument >= args.size()) return false;
+    const FormatArg& arg = args.begin()[slot.argument];
+    if (arg.isText() || arg.negative() || arg.magnitude() >= slot.bound) return false;
+    std::uint64_t rest = arg.magnitude();
+    for (char* digit = out.data() + slot.at + slot.digits; rest != 0; rest /= 10)
+      *--digit = static_cast<char>('0' + rest % 10);
+  }
+  return true;
 }
 
 void CompositeFormat::formatInto(std::string& out, std::initializer_list<FormatArg> args) const {
+  if (fixedLength_ && writeFixedLength(out, args)) return;
   out.clear();
   for (const Piece& p : pieces_) {
     if (!p.isItem || !p.item || p.item->index >= args.size()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -32,6 +33,21 @@ class CompositeFormat {
     std::optional<std::size_t> zeroPadding;
   };
   std::vector<Piece> pieces_;
+  // When the format is only literal text and integers padded to a set number of digits
+  // (the clock's), its text whenever every number fits its digits is this text with the
+  // digits written over the slots: copied whole, then the digits put in place, with no
+  // append per piece.
+  struct DigitSlot {
+    std::size_t at = 0;
+    std::size_t digits = 0;
+    std::size_t argument = 0;
+    std::uint64_t bound = 1;  // 10 to the power of digits
+  };
+  bool fixedLength_ = false;
+  std::string fixedText_;
+  std::vector<DigitSlot> slots_;
+
+  bool writeFixedLength(std::string& out, std::initializer_list<FormatArg> args) const;
 };
 
 }  // namespace plat

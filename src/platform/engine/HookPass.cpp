@@ -21,10 +21,12 @@ void HookPass::run(const World& world, const std::vector<Behaviour*>& behaviours
   if (!current(world, count, starts)) look(world, behaviours, starts);
   // Within the pass only a change of activation can make a listed script live or not:
   // starts and deletions happen between passes, and an attached script is activation too.
+  // So while the activation stays what it was when the list was made, every listed
+  // script is still live and is called without asking it again.
   const std::uint64_t activation = activation_;
   for (std::size_t k = 0; k < live_.size(); ++k) {
     const std::size_t i = live_[k];
-    callIfLive(*behaviours[i], hook);
+    (behaviours[i]->*hook)();
     if (world.activationVersion() != activation) {
       for (std::size_t j = i + 1; j < count; ++j) callIfLive(*behaviours[j], hook);
       return;

@@ -57,6 +57,20 @@ void CanvasTree::sync(GameObject& root, const std::vector<const ComponentType*>&
   laidOut_.elements.reserve(nodes_.size());
   laidOut_.raycastFlags.reserve(graphics_.size());
   laidOut_.hits.reserve(graphics_.size());
+  liveControls_.reserve(controls_.size());
+}
+
+void CanvasTree::listLiveControls() {
+  liveControls_.clear();
+  for (std::uint32_t r = 0; r < controlRuns_.size(); ++r) {
+    const ControlRun& run = controlRuns_[r];
+    if (!run.object->activeInHierarchy()) continue;
+    for (std::uint32_t c = 0; c < run.count; ++c)
+      if (controls_[run.first + c]->enabled()) liveControls_.push_back({r, c});
+  }
+  liveListed_ = true;
+  liveActivation_ = controlRuns_.front().object->world().activationVersion();
+  liveStructure_ = syncedVersion_;
 }
 
 void CanvasTree::add(GameObject& object, std::int32_t parent, const std::vector<const ComponentType*>& handlerTypes) {

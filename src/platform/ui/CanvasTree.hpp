@@ -8,6 +8,7 @@
 
 #include "platform/core/AliveToken.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
 #include "platform/ui/Placement.hpp"
 #include "platform/ui/UiControl.hpp"
 #include "platform/ui/UiDrawItem.hpp"
@@ -93,19 +94,40 @@ class CanvasTree {
 
   // Every enabled control on an active element, in hierarchy order. Only the elements
   // with controls are looked at: an element under an inactive one is inactive itself.
+  // While neither the hierarchy nor any object's or component's state has changed since
+  // the live controls were listed, the list is visited as it stands; should a visit
+  // change any of it, the walk goes on from the next control as the plain walk would.
   template <typename Visit>
   void eachLiveControl(const Visit& visit) {
-    for (const ControlRun& run : controlRuns_) {
-      if (!run.object->activeInHierarchy()) continue;
-      for (std::uint32_t c = 0; c < run.count; ++c) {
-        UiControl* control = controls_[run.first + c];
-        if (control->enabled()) visit(*control);
+    if (controlRuns_.empty()) return;
+    const World& world = controlRuns_.front().object->world();
+    if (!liveListed_ || liveActivation_ != world.activationVersion() || liveStructure_ != syncedVersion_)
+      listLiveControls();
+    for (const LiveControl& live : liveControls_) {
+      visit(*controls_[controlRuns_[live.run].first + live.place]);
+      if (world.activationVersion() != liveActivation_) {
+        visitRuns(visit, live.run, live.place + 1);
+        return;
       }
     }
   }
 
  private:
   bool matches(const GameObject& object, std::size_t& index) const;
+  void listLiveControls();
+  // The plain walk from the control at place in run on; that run's element was active
+  // when the walk came to it.
+  template <typename Visit>
+  void visitRuns(const Visit& visit, std::uint32_t run, std::uint32_t place) {
+    for (std::size_t r = run; r < controlRuns_.size(); ++r) {
+      const ControlRun& controls = controlRuns_[r];
+      if (r != run && !controls.object->activeInHierarchy()) continue;
+      for (std::uint32_t c = r == run ? place : 0; c < controls.count; ++c) {
+        UiControl* control = controls_[controls.first + c];
+        if (control->enabled()) visit(*control);
+      }
+    }
+  }
   void add(GameObject& object, std::int32_t parent, const std::vector<const ComponentType*>& handlerTypes);
   bool hasLiveHandler(const Node& n) const;
   void layOutAll(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw, std::vector<RaycastEntry>& hits);
@@ -131,6 +153,15 @@ class CanvasTree {
     std::uint32_t count = 0;
   };
   std::vector<ControlRun> controlRuns_;
+  // The live controls as last listed, by run and place in it, and what they were listed at.
+  struct LiveControl {
+    std::uint32_t run = 0;
+    std::uint32_t place = 0;
+  };
+  std::vector<LiveControl> liveControls_;
+  bool liveListed_ = false;
+  std::uint64_t liveActivation_ = 0;
+  std::uint64_t liveStructure_ = 0;
   std::vector<Behaviour*> handlers_;
   // The world's structure when the cache was last found to match: until it changes,
   // the hierarchy need not be walked again.

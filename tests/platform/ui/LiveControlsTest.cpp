@@ -1,0 +1,68 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UiTestWorld.hpp"
+#include "platform/ui/UiControl.hpp"
+
+namespace {
+
+using uitest::UiTest;
+
+// A control that notes each input it reads and may, while reading it, change
+// what is live.
+class NotingControl : public plat::UiControl {
+ public:
+  std::vector<std::string>* seen = nullptr;
+  std::string name;
+  std::function<void()> whileReading;
+
+  void readInput(const plat::Input& /*input*/) override {
+    seen->push_back(name);
+    if (whileReading) whileReading();
+  }
+};
+
+class LiveControlsTest : public UiTest {
+ protected:
+  NotingControl& control(const std::string& name) {
+    auto& c = element(name, nullptr, {0, 0}, {10, 10}).addComponent<NotingControl>();
+    c.seen = &seen;
+    c.name = name;
+    return c;
+  }
+  std::vector<std::string> readIn(int frames) {
+    seen.clear();
+    for (int i = 0; i < frames; ++i) frame();
+    return seen;
+  }
+  std::vector<std::string> seen;
+};
+
+// The controls read in a frame are the live ones at the moment each is reached, in
+// hierarchy order, however the frames before listed them and whatever a control
+// switches on or off for those after it.
+TEST_F(LiveControlsTest, EachFrameReadsTheControlsLiveWhenReached) {
+  NotingControl& a = control("a");
+  NotingControl& b = control("b");
+  NotingControl& c = control("c");
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(readIn(2), (Names{"a", "b", "c", "a", "b", "c"}));
+
+  a.whileReading = [&] { b.setEnabled(false); };
+  EXPECT_EQ(readIn(1), (Names{"a", "c"})) << "switched off ahead of the walk";
+  EXPECT_EQ(readIn(1), (Names{"a", "c"}));
+
+  a.whileReading = [&] { b.setEnabled(true); };
+  EXPECT_EQ(readIn(1), (Names{"a", "b", "c"})) << "switched on ahead of the walk";
+
+  a.whileReading = [&] { c.gameObject().setActive(false); };
+  EXPECT_EQ(readIn(1), (Names{"a", "b"})) << "object hidden ahead of the walk";
+
+  a.whileReading = nullptr;
+  c.whileReading = [&] { a.setEnabled(false); };
+  c.gameObject().setActive(true);
+  EXPECT_EQ(readIn(2), (Names{"a", "b", "c", "b", "c"})) << "switched off behind the walk";
+}
+
+}  // namespace
