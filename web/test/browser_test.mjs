@@ -10,7 +10,7 @@
 // picture and goes on when turned; a page hidden mid-race comes back paused. It prints
 // the first load's transferred bytes (compressed, at most 2.5 MB), the times to an
 // interactive menu cold and warm, and the race's frame rate at three device pixels to
-// the CSS pixel and at one.
+// the CSS pixel and at one (the first at least 0.8 of the second).
 //
 //   node browser_test.mjs URL SCREENSHOT_FOLDER
 import { chromium } from 'playwright-core';
@@ -233,12 +233,13 @@ try {
     `${fpsOne} fps at 1 (canvas ${atOne.canvas.join('x')}), in ${(await state()).scene}`);
   check('the canvas follows the device pixel ratio',
     atOne.canvas[0] === atOne.css[0] && restored.canvas[0] === restored.css[0] * 3, JSON.stringify([atOne, restored]));
-  // A frame rate is a measurement, not a pass or a fail: SwiftShader draws and composites
-  // in software on whatever else the machine is doing, so the ratio is printed beside the
-  // aim of 0.8 and never fails the run.
+  // SwiftShader draws and composites in software, so both rates are printed as they
+  // are; what the page answers for is that three device pixels cost it at most a fifth
+  // of the rate at one, with the world at the CSS pixel count and the interface sharp.
   const ratio = fpsOne > 0 ? fpsThree / fpsOne : 0;
-  console.log(`race frame rate at three device pixels: ${ratio.toFixed(2)} of the rate at one ` +
-    `(${ratio >= 0.8 ? 'at or above' : 'short of'} the aim of 0.8)`);
+  console.log(`race frame rate at three device pixels: ${ratio.toFixed(2)} of the rate at one`);
+  check('the race at three device pixels runs at 0.8 of the rate at one or better', ratio >= 0.8,
+    `${fpsThree} against ${fpsOne} fps`);
 
   // The autopilot flies the rest of the race and taps continue.
   check('the race ends on the results screen', await waitForScene('Resultados', 300), JSON.stringify(await state()));

@@ -21,6 +21,12 @@ void beginCovered(glm::ivec2 drawableSize) {
   glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, kWindowBuffers);
 }
 
+bool windowHasDepth() {
+  GLint bits = 0;
+  glGetIntegerv(GL_DEPTH_BITS, &bits);
+  return bits > 0;
+}
+
 Image read(glm::ivec2 drawableSize) {
   Image image(std::max(drawableSize.x, 0), std::max(drawableSize.y, 0));
   if (image.empty()) return image;

@@ -17,6 +17,9 @@ void begin(glm::ivec2 drawableSize, const glm::vec4& clearColour);
 // screenful of pixels on a software driver), nothing to load on a tiled GPU.
 void beginCovered(glm::ivec2 drawableSize);
 
+// Whether the window's own framebuffer has a depth buffer (call with it bound).
+bool windowHasDepth();
+
 // The current contents as RGBA8, rows top to bottom (call before swapping).
 Image read(glm::ivec2 drawableSize);
 

@@ -96,6 +96,7 @@ SceneRenderer::SceneRenderer(Engine& engine, Passes passes, InterfaceDrawer inte
       passes_(std::move(passes)),
       interface_(std::move(interface)),
       resolution_(resolution),
+      windowHasDepth_(gfx::framebuffer::windowHasDepth()),
       meshes_(engine.meshes(), engine.assets().root()),
       textures_(engine.assets().root()) {
   opaque_.reserve(64);
@@ -124,16 +125,16 @@ void SceneRenderer::render(glm::ivec2 drawableSize, int worldSteps) {
   counter_.reset();
   const gfx::GameViewport viewport = gfx::fitGameViewport(drawableSize);
   counter_.worldSize = gfx::worldSizeFor(viewport.size, resolution_, worldSteps);
-  const bool scaled = counter_.worldSize != viewport.size;
-  // The scaled world is drawn over every pixel of the viewport; without bars, nothing
+  const bool offscreen = counter_.worldSize != viewport.size || !windowHasDepth_;
+  // The offscreen world is drawn over every pixel of the viewport; without bars, nothing
   // of the window's last contents shows.
-  if (scaled && viewport.size == drawableSize)
+  if (offscreen && viewport.size == drawableSize)
     gfx::framebuffer::beginCovered(drawableSize);
   else
     gfx::framebuffer::begin(drawableSize, kBars);
   if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
   const float aspect = static_cast<float>(viewport.size.x) / static_cast<float>(viewport.size.y);
-  if (!scaled) {
+  if (!offscreen) {
     glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
     drawWorld(aspect);
   } else {

@@ -93,6 +93,9 @@ class SceneRenderer {
   Passes passes_;
   InterfaceDrawer interface_;
   gfx::WorldResolution resolution_;
+  // A window without a depth buffer of its own (the browser's canvas) takes the world
+  // as a picture drawn offscreen, at its own size too.
+  bool windowHasDepth_;
   gfx::OffscreenTarget scaledWorld_;
   MeshLibrary meshes_;
   TextureCache textures_;

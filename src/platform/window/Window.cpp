@@ -18,8 +18,18 @@ void requestEsContext() {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+#ifdef __EMSCRIPTEN__
+  // The page composites a canvas that has alpha over what lies beneath it: every pixel a
+  // blended panel left short of opaque would show the page through, and the browser
+  // would blend the whole canvas each frame. Without alpha it is an opaque layer.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+  // The world draws offscreen there with a depth buffer of its own size (SceneRenderer),
+  // and the canvas's would be one more screenful to clear, load and keep every frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#else
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
