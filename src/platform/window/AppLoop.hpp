@@ -33,7 +33,7 @@ class AppLoop {
   // an adaptive WorldResolution, the time from the events to the end of the swap
   // (the frame's own work, the driver's included, not run()'s pacing) steers how
   // finely the world is drawn (DynamicWorldScale); frames driven part by part keep
-  // the limits.
+  // the world where the limits start it.
   // False once the window was closed; nothing runs then. While the app is in the
   // background only events are taken: a phone allows no drawing there, and the game
   // stands still until it is back.
