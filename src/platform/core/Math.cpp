@@ -12,6 +12,14 @@ glm::quat eulerToQuat(const glm::vec3& degrees) {
   if (std::memcmp(&degrees, &kNoTurn, sizeof degrees) == 0) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   const glm::vec3 r = glm::radians(degrees);
   const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  // A turn about x alone (the aeroplane's pitch, applied every frame): the other two
+  // factors are exact identities, and multiplying by them leaves the x turn with its
+  // zero parts positive, bit for bit, while its sine and cosine are finite and non-zero.
+  const glm::vec2 others(degrees.y, degrees.z);
+  const glm::vec2 kNoOtherTurn(0.0f);
+  if (std::memcmp(&others, &kNoOtherTurn, sizeof others) == 0 && std::isfinite(qx.x) && qx.x != 0.0f &&
+      qx.w != 0.0f)
+    return glm::normalize(glm::quat(qx.w, qx.x, 0.0f, 0.0f));
   const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
   const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
   return glm::normalize(qy * qx * qz);

@@ -35,7 +35,7 @@ void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
   if (m_internalPreTickCallback != nullptr) (*m_internalPreTickCallback)(this, timeStep);
   // Bullet predicts each body's pose here too, for continuous collision only; the
   // prediction is its interpolation pose, which the step's integration sets again.
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->applyDamping(timeStep);
+  applyDamping(timeStep);
   btDispatcherInfo& dispatchInfo = getDispatchInfo();
   dispatchInfo.m_timeStep = timeStep;
   dispatchInfo.m_stepCount = 0;
@@ -48,6 +48,28 @@ void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
   integrateTransforms(timeStep);
   updateActivationState(timeStep);
   if (m_internalTickCallback != nullptr) (*m_internalTickCallback)(this, timeStep);
+}
+
+// Bullet's damping, with the factor each damping gives over the step worked out once
+// while the damping and the step stay the same (one power a step each, where Bullet
+// takes two a body); the same power of the same numbers, so the velocities come out
+// bit for bit. Our bodies never ask for Bullet's additional damping (their
+// construction info leaves it off), the one part of its damping left out here.
+void LeanDynamicsWorld::applyDamping(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    body.setLinearVelocity(body.getLinearVelocity() * linearDamping_.over(body.getLinearDamping(), timeStep));
+    body.setAngularVelocity(body.getAngularVelocity() * angularDamping_.over(body.getAngularDamping(), timeStep));
+  }
+}
+
+btScalar LeanDynamicsWorld::DampingFactor::over(btScalar damping, btScalar timeStep) {
+  if (damping != damping_ || timeStep != timeStep_) {
+    damping_ = damping;
+    timeStep_ = timeStep;
+    factor_ = btPow(btScalar(1) - damping, timeStep);
+  }
+  return factor_;
 }
 
 // What the sequential impulse solver does to a body of an island without contacts

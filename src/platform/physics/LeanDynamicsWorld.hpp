@@ -28,10 +28,24 @@ class LeanDynamicsWorld : public btDiscreteDynamicsWorld {
   void saveKinematicState(btScalar timeStep) override;
 
  private:
+  // The velocity factor of a damping over a step, kept for the last pair asked.
+  class DampingFactor {
+   public:
+    btScalar over(btScalar damping, btScalar timeStep);
+
+   private:
+    btScalar damping_ = -1.0f;
+    btScalar timeStep_ = -1.0f;
+    btScalar factor_ = 1.0f;
+  };
+
   bool canStepLean();
+  void applyDamping(btScalar timeStep);
   void integrateVelocities(btScalar timeStep);
 
   bool contactFree_ = false;
+  DampingFactor linearDamping_;
+  DampingFactor angularDamping_;
 };
 
 }  // namespace plat

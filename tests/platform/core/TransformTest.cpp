@@ -1,4 +1,7 @@
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,27 @@ TEST_F(TransformTest, NoTurnIsTheProductOfThreeZeroTurnsToTheBit) {
   // A negative zero is not the shortcut's: it goes the long way and still means no turn.
   const glm::quat negative = plat::eulerToQuat({-0.0f, 0.0f, 0.0f});
   EXPECT_EQ(negative, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+TEST_F(TransformTest, ATurnAboutXAloneIsTheProductOfTheThreeTurnsToTheBit) {
+  const auto product = [](const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::normalize(glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                          glm::angleAxis(r.z, glm::vec3(0, 0, 1)));
+  };
+  std::vector<float> angles = {-0.0f, 1e-42f, -1e-42f, 1e-30f, 180.0f, -180.0f, 360.0f, -360.0f, 540.0f,
+                               1e6f,  -3e7f,  1e38f,   -1e38f, std::numeric_limits<float>::infinity()};
+  for (float a = -725.0f; a < 725.0f; a += 0.37f) angles.push_back(a);
+  for (const float a : angles) {
+    SCOPED_TRACE(a);
+    const glm::quat expected = product({a, 0.0f, 0.0f});
+    const glm::quat got = plat::eulerToQuat({a, 0.0f, 0.0f});
+    if (std::isnan(expected.w)) {
+      EXPECT_TRUE(std::isnan(got.w));
+      continue;
+    }
+    EXPECT_EQ(std::memcmp(&expected, &got, sizeof got), 0);
+  }
 }
 
 TEST_F(TransformTest, PitchAloneReadsExactlyWhatTheFullAnglesRead) {

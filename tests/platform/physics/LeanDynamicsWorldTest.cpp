@@ -77,6 +77,8 @@ struct Course {
   }
 
   void step(int n) {
+    // Damping that changes in flight, and differs between the linear and angular.
+    if (n == 120) body->setDamping(0.05f, 0.2f);
     body->applyCentralForce(btVector3(n % 7 - 3.0f, 40.0f * (n % 3), 5.0f));
     body->applyTorque(btVector3(0.3f * (n % 5), -0.7f, 0.01f * n));
     world.stepSimulation(kStep, 1, kStep);
@@ -89,7 +91,7 @@ struct Course {
 };
 
 // With no contact possible, the lean step must move a body exactly as Bullet's whole
-// step does, whatever its gyroscopic flags, damping, forces and torques, and the ghost
+// step does, whatever its gyroscopic flags, damping (changed or not), forces and torques, and the ghost
 // must learn the same overlaps from the broadphase.
 TEST(LeanDynamicsWorldTest, MovesABodyBitForBitAsBulletsWholeStep) {
   const struct {
