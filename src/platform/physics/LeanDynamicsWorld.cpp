@@ -24,17 +24,16 @@ bool LeanDynamicsWorld::canStepLean() {
 
 // Bullet's step in the order it takes, less what a world without contacts leaves
 // untouched: the predicted poses and predictive contacts (both for continuous
-// collision, which is off), the
-// narrowphase (every pair's objects are asleep or ghosts), the islands (each body is
-// its own) and the solver's set-up and iterations (no constraint to iterate).
+// collision, which is off; a predicted pose is the body's interpolation pose, which
+// the integration sets again), the narrowphase (every pair's objects are asleep or
+// ghosts), the islands (each body is its own) and the solver's set-up and iterations
+// (no constraint to iterate).
 void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
   if (!canStepLean()) {
     btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
     return;
   }
   if (m_internalPreTickCallback != nullptr) (*m_internalPreTickCallback)(this, timeStep);
-  // Bullet predicts each body's pose here too, for continuous collision only; the
-  // prediction is its interpolation pose, which the step's integration sets again.
   applyDamping(timeStep);
   btDispatcherInfo& dispatchInfo = getDispatchInfo();
   dispatchInfo.m_timeStep = timeStep;
