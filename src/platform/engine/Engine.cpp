@@ -109,7 +109,7 @@ void Engine::frame(double realSeconds) {
     fixedAccumulator_ -= fixed;
     ++steps;
     time_.setInFixedStep(true);
-    fixedUpdatePass_.run(*world_, world_->behavioursWith(kFixedUpdateHook), startsMade_, &Behaviour::fixedUpdate);
+    fixedUpdatePass_.run<&Behaviour::fixedUpdate>(*world_, world_->behavioursWith(kFixedUpdateHook), startsMade_);
     physics_->step(Time::kFixedDeltaTime);
     time_.setInFixedStep(false);
   }
@@ -117,9 +117,9 @@ void Engine::frame(double realSeconds) {
   if (steps == kMaxFixedStepsPerFrame && fixedAccumulator_ > fixed) fixedAccumulator_ = fixed;
 
   runStarts();
-  updatePass_.run(*world_, world_->behavioursWith(kUpdateHook), startsMade_, &Behaviour::update);
+  updatePass_.run<&Behaviour::update>(*world_, world_->behavioursWith(kUpdateHook), startsMade_);
   scheduler_->resumeWaiting();
-  lateUpdatePass_.run(*world_, world_->behavioursWith(kLateUpdateHook), startsMade_, &Behaviour::lateUpdate);
+  lateUpdatePass_.run<&Behaviour::lateUpdate>(*world_, world_->behavioursWith(kLateUpdateHook), startsMade_);
   rewardedVideo().advance(time_.unscaledDeltaTime());
   houseAdOverlay_->sync();
   animation_->evaluate(time_);
