@@ -11,7 +11,7 @@ Engine& Component::engine() const { return owner_->engine(); }
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  owner_->world().activationChanged();
+  owner_->world().activationChanged(enabled);
   owner_->refreshComponent(*this);
 }
 

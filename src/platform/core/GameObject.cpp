@@ -24,7 +24,7 @@ void GameObject::refreshHierarchy() {
   const bool now = activeSelf_ && !destroyed_ && (parent_ == nullptr || parent_->activeInHierarchy_);
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
-    world_->activationChanged();
+    world_->activationChanged(now);
     for (auto& c : components_) refreshComponent(*c);
   }
   // Children are visited even when this object's state did not change, so that a

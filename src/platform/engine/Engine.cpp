@@ -72,15 +72,18 @@ void Engine::setRewardedVideo(Owned<RewardedVideo> provider) { rewardedVideo_ = 
 Engine::~Engine() = default;
 
 void Engine::runStarts() {
-  // Nothing has become ready since the last pass that found nothing new.
-  const std::uint64_t version = world_->activationVersion();
+  // Nothing has become ready since the last pass that found nothing new (switching
+  // things off, as gates do in play, makes nothing ready).
+  const std::uint64_t version = world_->readinessVersion();
   if (startsCheckedAt_ == version) return;
   // Behaviours attached by a start() start in the same pass.
   std::vector<Behaviour*>& unstarted = world_->unstartedBehaviours();
   bool anyStarted = false;
   for (std::size_t i = 0; i < unstarted.size(); ++i) {
     Behaviour* b = unstarted[i];
-    if (b->started_ || !b->isActiveAndEnabled()) continue;
+    // isActiveAndEnabled() spelt out: a scene keeps hundreds of scripts waiting on
+    // switched-off objects, and each is asked whenever something comes alive.
+    if (b->started_ || !b->enabled() || !b->gameObject().activeInHierarchy()) continue;
     b->started_ = true;
     ++startsMade_;
     anyStarted = true;
@@ -90,7 +93,7 @@ void Engine::runStarts() {
     unstarted.erase(std::remove_if(unstarted.begin(), unstarted.end(), [](Behaviour* b) { return b->started_; }),
                     unstarted.end());
   // What the starts themselves changed is looked at in the next pass.
-  startsCheckedAt_ = world_->activationVersion() == version ? version : std::optional<std::uint64_t>();
+  startsCheckedAt_ = world_->readinessVersion() == version ? version : std::optional<std::uint64_t>();
 }
 
 void Engine::frame(double realSeconds) {
