@@ -5,7 +5,6 @@
 
 namespace plat {
 
-Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }
 
 void Component::setEnabled(bool enabled) {

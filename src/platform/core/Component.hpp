@@ -26,7 +26,8 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
+  // Kept beside the owner: scripts reach it several times a frame.
+  Transform& transform() const { return *transform_; }
   Engine& engine() const;
 
   bool enabled() const { return enabled_; }
@@ -50,6 +51,7 @@ class Component {
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, set with it
   std::uint8_t frameHooks_ = kEveryFrameHook;  // for behaviours: set by whoever knows the type
   bool enabled_ = true;
   bool awoken_ = false;

@@ -78,6 +78,7 @@ std::string GameObject::path() const {
 Component& GameObject::attach(Owned<Component> component) {
   world_->structureChanged();
   component->owner_ = this;
+  component->transform_ = &transform_;
   Component& ref = *component;
   components_.push_back(std::move(component));
   if (Behaviour* b = ref.asBehaviour()) world_->registerBehaviour(*b);
