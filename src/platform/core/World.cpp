@@ -160,10 +160,6 @@ void World::registerBehaviour(Behaviour& b) {
   if (b.frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(&b);
 }
 
-const std::vector<Behaviour*>& World::behavioursWith(FrameHook hook) const {
-  if (hook == kFixedUpdateHook) return fixedUpdaters_;
-  return hook == kUpdateHook ? updaters_ : lateUpdaters_;
-}
 
 void World::behaviourDeactivated(Behaviour& b) { engine_->scheduler().stop(b, nullptr); }
 

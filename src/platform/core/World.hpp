@@ -55,7 +55,10 @@ class World {
   bool activates() const { return building_ == 0; }
 
   // Scripts whose type overrides the hook, in the order their components were attached.
-  const std::vector<Behaviour*>& behavioursWith(FrameHook hook) const;
+  const std::vector<Behaviour*>& behavioursWith(FrameHook hook) const {
+    if (hook == kFixedUpdateHook) return fixedUpdaters_;
+    return hook == kUpdateHook ? updaters_ : lateUpdaters_;
+  }
   // Scripts not started yet, in the same order; Engine drops the ones it starts.
   std::vector<Behaviour*>& unstartedBehaviours() { return unstarted_; }
 
