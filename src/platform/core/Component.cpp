@@ -5,8 +5,6 @@
 
 namespace plat {
 
-Engine& Component::engine() const { return owner_->engine(); }
-
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -79,6 +79,7 @@ Component& GameObject::attach(Owned<Component> component) {
   world_->structureChanged();
   component->owner_ = this;
   component->transform_ = &transform_;
+  component->engine_ = &engine();
   Component& ref = *component;
   components_.push_back(std::move(component));
   if (Behaviour* b = ref.asBehaviour()) world_->registerBehaviour(*b);
