@@ -11,17 +11,17 @@
 namespace plat {
 
 namespace {
-// Whether an element's own layout inputs differ from those its placement was made of:
-// field by field, bit for bit, straight from the element, since in steady play nothing
-// differs and nothing need be copied to find that out.
-bool inputsChanged(const RectTransform& r, const Transform& t, const CanvasTree::LayoutInputs& used) {
-  const auto differs = [](const glm::vec2& now, const glm::vec2& before) {
-    return std::memcmp(&now, &before, sizeof now) != 0;
-  };
+CanvasTree::LayoutInputs inputsOf(const RectTransform& r, const Transform& t) {
   const glm::vec3& s = t.localScale();
-  return differs(r.anchorMin, used.anchorMin) || differs(r.anchorMax, used.anchorMax) || differs(r.pivot, used.pivot) ||
-         differs(r.anchoredPosition, used.anchoredPosition) || differs(r.sizeDelta, used.sizeDelta) ||
-         differs(glm::vec2(s.x, s.y), used.localScale);
+  return {r.revision(), glm::vec2(s.x, s.y)};
+}
+
+// Whether an element's own layout inputs differ from those its placement was made of.
+// The layout's setters count its changes; the scale is read from the transform.
+bool inputsChanged(const RectTransform& r, const Transform& t, const CanvasTree::LayoutInputs& used) {
+  const glm::vec3& s = t.localScale();
+  const glm::vec2 scale(s.x, s.y);
+  return r.revision() != used.revision || std::memcmp(&scale, &used.localScale, sizeof scale) != 0;
 }
 }  // namespace
 
@@ -172,9 +172,7 @@ void CanvasTree::place(std::size_t i, glm::vec2 screenSize, float scale) {
         (n.rect != nullptr && inputsChanged(*n.rect, transform, n.inputs))) {
       n.parentVersionUsed = parent.placementVersion;
       if (n.rect != nullptr) {
-        const glm::vec3& s = transform.localScale();
-        n.inputs = {n.rect->anchorMin, n.rect->anchorMax,       n.rect->pivot,
-                    n.rect->anchoredPosition, n.rect->sizeDelta, glm::vec2(s.x, s.y)};
+        n.inputs = inputsOf(*n.rect, transform);
         settle(n, n.rect->place(parent.placement, n.inputs.localScale));
       } else {
         settle(n, parent.placement);

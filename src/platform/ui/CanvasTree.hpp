@@ -30,13 +30,10 @@ struct PointerEvent;
 // out and lists what to draw, without touching the heap.
 class CanvasTree {
  public:
-  // What an element's placement is made of besides its parent's, compared bit for bit.
+  // What an element's placement is made of besides its parent's: its layout's
+  // revision and its local scale, compared bit for bit.
   struct LayoutInputs {
-    glm::vec2 anchorMin{0.0f};
-    glm::vec2 anchorMax{0.0f};
-    glm::vec2 pivot{0.0f};
-    glm::vec2 anchoredPosition{0.0f};
-    glm::vec2 sizeDelta{0.0f};
+    std::uint64_t revision = 0;
     glm::vec2 localScale{0.0f};
   };
 

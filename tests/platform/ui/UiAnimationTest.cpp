@@ -34,11 +34,11 @@ TEST(UiAnimationTest, InterfaceTracksDriveColourPositionAndScale) {
   for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60.0);  // half way
   plat::GameObject* panel = engine.world().find("Canvas/Panel");
   EXPECT_NEAR(panel->getComponent<plat::Image>()->colour.w, 0.5f, 0.05f);
-  EXPECT_NEAR(panel->getComponent<plat::RectTransform>()->anchoredPosition.x, -200.0f, 20.0f);
+  EXPECT_NEAR(panel->getComponent<plat::RectTransform>()->anchoredPosition().x, -200.0f, 20.0f);
   EXPECT_NEAR(panel->transform().localScale().x, 0.75f, 0.05f);
   for (int i = 0; i < 40; ++i) engine.frame(1.0 / 60.0);
   EXPECT_FLOAT_EQ(panel->getComponent<plat::Image>()->colour.w, 1.0f);
-  EXPECT_FLOAT_EQ(panel->getComponent<plat::RectTransform>()->anchoredPosition.x, 0.0f);
+  EXPECT_FLOAT_EQ(panel->getComponent<plat::RectTransform>()->anchoredPosition().x, 0.0f);
 }
 
 }  // namespace
