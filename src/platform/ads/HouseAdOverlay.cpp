@@ -45,7 +45,7 @@ GameObject& element(World& world, const char* name, GameObject& parent, const La
 Image& image(GameObject& o, const glm::vec4& colour, bool catchesFingers) {
   auto& i = o.addComponent<Image>();
   i.colour = colour;
-  i.raycastTarget = catchesFingers;
+  i.setRaycastTarget(catchesFingers);
   return i;
 }
 
@@ -57,7 +57,7 @@ Text& text(GameObject& o, const std::string& words, float size, const glm::vec4&
   t.bold = bold;
   t.alignment = HorizontalAlignment::Centre;
   t.verticalAlignment = VerticalAlignment::Middle;
-  t.raycastTarget = false;
+  t.setRaycastTarget(false);
   return t;
 }
 

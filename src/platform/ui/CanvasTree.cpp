@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasTree.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/Behaviour.hpp"
@@ -16,12 +17,16 @@ CanvasTree::LayoutInputs inputsOf(const RectTransform& r, const Transform& t) {
   return {r.revision(), glm::vec2(s.x, s.y)};
 }
 
+bool scaleChanged(const Transform& t, const CanvasTree::LayoutInputs& used) {
+  const glm::vec3& s = t.localScale();
+  const glm::vec2 scale(s.x, s.y);
+  return std::memcmp(&scale, &used.localScale, sizeof scale) != 0;
+}
+
 // Whether an element's own layout inputs differ from those its placement was made of.
 // The layout's setters count its changes; the scale is read from the transform.
 bool inputsChanged(const RectTransform& r, const Transform& t, const CanvasTree::LayoutInputs& used) {
-  const glm::vec3& s = t.localScale();
-  const glm::vec2 scale(s.x, s.y);
-  return r.revision() != used.revision || std::memcmp(&scale, &used.localScale, sizeof scale) != 0;
+  return r.revision() != used.revision || scaleChanged(t, used);
 }
 }  // namespace
 
@@ -111,9 +116,9 @@ void CanvasTree::syncControls() {
   eachLiveControl([](UiControl& c) { c.syncVisuals(); });
 }
 
-void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw,
-                        std::vector<RaycastEntry>& hits) {
-  if (draw == nullptr && placeMoved(screenSize, scale)) {
+void CanvasTree::layout(glm::vec2 screenSize, float scale, std::uint64_t layoutRevision,
+                        std::vector<UiDrawItem>* draw, std::vector<RaycastEntry>& hits) {
+  if (draw == nullptr && placeMoved(screenSize, scale, layoutRevision)) {
     hits.insert(hits.end(), laidOut_.hits.begin(), laidOut_.hits.end());
     return;
   }
@@ -124,18 +129,25 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawIte
   laidOut_.activation = laidOut_.valid ? nodes_.front().object->world().activationVersion() : 0;
   laidOut_.screenSize = screenSize;
   laidOut_.scale = scale;
+  laidOut_.layoutRevision = layoutRevision;
   laidOut_.hits.assign(hits.begin() + static_cast<std::ptrdiff_t>(firstHit), hits.end());
   ++fullLayouts_;
 }
 
-bool CanvasTree::placeMoved(glm::vec2 screenSize, float scale) {
+bool CanvasTree::placeMoved(glm::vec2 screenSize, float scale, std::uint64_t layoutRevision) {
   if (!laidOut_.valid || laidOut_.structure != syncedVersion_ ||
       laidOut_.activation != nodes_.front().object->world().activationVersion() ||
       std::memcmp(&laidOut_.screenSize, &screenSize, sizeof screenSize) != 0 ||
       std::memcmp(&laidOut_.scale, &scale, sizeof scale) != 0)
     return false;
+  if (layoutRevision == laidOut_.layoutRevision) {
+    // No layout value or raycast flag was set since: only a scale can have changed.
+    const auto scaled = [](const ElementInputs& e) { return scaleChanged(*e.transform, e.inputs); };
+    if (std::none_of(laidOut_.elements.begin(), laidOut_.elements.end(), scaled)) return true;
+  }
   for (const RaycastFlag& f : laidOut_.raycastFlags)
-    if (f.graphic->raycastTarget != f.raycastTarget) return false;
+    if (f.graphic->raycastTarget() != f.raycastTarget) return false;
+  laidOut_.layoutRevision = layoutRevision;
   bool moved = false;
   for (ElementInputs& e : laidOut_.elements) {
     if (!inputsChanged(*e.rect, *e.transform, e.inputs)) continue;
@@ -198,10 +210,10 @@ void CanvasTree::layOutAll(glm::vec2 screenSize, float scale, std::vector<UiDraw
     if (n.parent >= 0 && n.rect != nullptr) laidOut_.elements.push_back({n.rect, &n.object->transform(), n.inputs, i});
     for (std::uint32_t g = 0; g < n.graphicCount; ++g) {
       const Graphic* graphic = graphics_[n.firstGraphic + g];
-      laidOut_.raycastFlags.push_back({graphic, graphic->raycastTarget});
+      laidOut_.raycastFlags.push_back({graphic, graphic->raycastTarget()});
       if (!graphic->enabled()) continue;
       if (draw != nullptr && graphic->shown()) graphic->appendDrawItems(n.placement, *draw);
-      if (graphic->raycastTarget) hits.push_back({n.screenRect, {this, static_cast<std::int32_t>(i)}});
+      if (graphic->raycastTarget()) hits.push_back({n.screenRect, {this, static_cast<std::int32_t>(i)}});
     }
     ++i;
   }

@@ -73,8 +73,11 @@ class CanvasTree {
   // Without a draw list, a pass in which nothing the latest layout depended on has
   // changed (the steady frame) appends the same targets without laying out again,
   // and one in which only some elements' own layout inputs changed (a knob that
-  // slides) places only those elements' subtrees again.
-  void layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw, std::vector<RaycastEntry>& hits);
+  // slides) places only those elements' subtrees again. layoutRevision: the
+  // interface's count of layout changes (UiSystem::layoutChanged); while it stands
+  // still, only the elements' local scales are looked at.
+  void layout(glm::vec2 screenSize, float scale, std::uint64_t layoutRevision, std::vector<UiDrawItem>* draw,
+              std::vector<RaycastEntry>& hits);
   // Counts the layouts that went through the tree, for tests to see the steady state.
   std::uint64_t fullLayouts() const { return fullLayouts_; }
 
@@ -132,7 +135,7 @@ class CanvasTree {
   void settle(Node& n, const Placement& placement);
   // Brings the latest layout up to date when at most elements' own layout inputs
   // changed since; false when more changed and the tree must be laid out whole.
-  bool placeMoved(glm::vec2 screenSize, float scale);
+  bool placeMoved(glm::vec2 screenSize, float scale, std::uint64_t layoutRevision);
   void placeSubtree(std::size_t top, glm::vec2 screenSize, float scale);
   // Places node i from its parent's placement (the root covers the screen) when its
   // own inputs or its parent's placement changed.
@@ -167,10 +170,10 @@ class CanvasTree {
   std::uint64_t rebuilds_ = 0;
   std::uint64_t placements_ = 0;
 
-  // What the latest full layout depended on besides the hierarchy: the world's
-  // activation count (objects shown or hidden, components enabled or disabled), the
-  // screen, each active element's layout inputs and each of its graphics' raycast
-  // flag; and the raycast targets it listed.
+  // What the latest layout depended on besides the hierarchy: the world's activation
+  // count (objects shown or hidden, components enabled or disabled), the screen, the
+  // interface's count of layout changes, each active element's layout inputs and each
+  // of its graphics' raycast flag; and the raycast targets it listed.
   struct ElementInputs {
     const RectTransform* rect = nullptr;
     const Transform* transform = nullptr;
@@ -187,6 +190,7 @@ class CanvasTree {
     std::uint64_t activation = 0;
     glm::vec2 screenSize{0.0f};
     float scale = 0.0f;
+    std::uint64_t layoutRevision = 0;
     std::vector<ElementInputs> elements;
     std::vector<RaycastFlag> raycastFlags;
     std::vector<RaycastEntry> hits;

@@ -1,6 +1,8 @@
 #include "platform/ui/RectTransform.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace plat {
 
@@ -15,6 +17,12 @@ Placement RectTransform::place(const Placement& parent, glm::vec2 localScale) co
   p.scale = parent.scale * localScale;
   p.local = {-pivot_ * size, (glm::vec2(1.0f) - pivot_) * size};
   return p;
+}
+
+void RectTransform::changeTo(glm::vec2& field, glm::vec2 v) {
+  field = v;
+  ++revision_;
+  engine().ui().layoutChanged();
 }
 
 void RectTransform::setAnimatedValue(AnimatedProperty property, const glm::vec4& value) {

@@ -42,6 +42,8 @@ class RectTransform : public Component, public AnimatedProperties {
   void setPivot(glm::vec2 v) { change(pivot_, v); }
   void setAnchoredPosition(glm::vec2 v) { change(anchoredPosition_, v); }
   void setSizeDelta(glm::vec2 v) { change(sizeDelta_, v); }
+  // Counts the changes of these five; each also counts as a change of the interface's
+  // layout (see UiSystem::layoutChanged).
   std::uint64_t revision() const { return revision_; }
 
   // Animation tracks of "ui.position" move the anchored position; "ui.scale" sets the
@@ -62,10 +64,9 @@ class RectTransform : public Component, public AnimatedProperties {
   friend class CanvasTree;
   // Bit for bit, as the layout would see it: writing the same value is no change.
   void change(glm::vec2& field, glm::vec2 v) {
-    if (std::memcmp(&field, &v, sizeof v) == 0) return;
-    field = v;
-    ++revision_;
+    if (std::memcmp(&field, &v, sizeof v) != 0) changeTo(field, v);
   }
+  void changeTo(glm::vec2& field, glm::vec2 v);
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};

@@ -23,7 +23,7 @@ namespace {
 // the member pointer converts to one of the registered type.
 template <typename T>
 ComponentRegistry::Builder<T>& graphicFields(ComponentRegistry::Builder<T>& b) {
-  return b.template field<glm::vec4>("colour", &T::colour).template field<bool>("raycastTarget", &T::raycastTarget);
+  return b.template field<glm::vec4>("colour", &T::colour).template property<bool>("raycastTarget", &T::setRaycastTarget);
 }
 
 template <typename T>

@@ -234,7 +234,7 @@ TEST_F(LayoutTest, ASteadyCanvasIsNotLaidOutAgainYetEachChangeIsSeen) {
        [&] { target.gameObject().transform().setLocalScale({1, 1, 1}); }, at({20, 0}), at({40, 0}), false},
       {"parent scaled", [&] { panel.transform().setLocalScale({2, 2, 1}); },
        [&] { panel.transform().setLocalScale({1, 1, 1}); }, at({90, 0}), at({110, 0}), false},
-      {"no longer a raycast target", [&] { picture.raycastTarget = false; }, [&] { picture.raycastTarget = true; },
+      {"no longer a raycast target", [&] { picture.setRaycastTarget(false); }, [&] { picture.setRaycastTarget(true); },
        nowhere, at({0, 0}), true},
       {"graphic disabled", [&] { picture.setEnabled(false); }, [&] { picture.setEnabled(true); }, nowhere, at({0, 0}),
        true},
