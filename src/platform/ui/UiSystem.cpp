@@ -35,10 +35,13 @@ void UiSystem::removeCanvas(Canvas& canvas) {
 void UiSystem::pass(glm::ivec2 screenSize, bool listDrawItems) {
   drawItems_.clear();
   hits_.clear();
-  std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+  const auto drawsBefore = [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->enabledSequence() < b->enabledSequence();
-  });
+  };
+  // The order rarely changes: checking it costs less than sorting again.
+  if (!std::is_sorted(canvases_.begin(), canvases_.end(), drawsBefore))
+    std::sort(canvases_.begin(), canvases_.end(), drawsBefore);
   const glm::vec2 screen(screenSize);
   for (Canvas* c : canvases_)
     if (c->gameObject().parent() == nullptr) c->tree().sync(c->gameObject(), handlerTypes_);
