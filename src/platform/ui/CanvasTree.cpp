@@ -116,9 +116,9 @@ void CanvasTree::syncControls() {
   eachLiveControl([](UiControl& c) { c.syncVisuals(); });
 }
 
-void CanvasTree::layout(glm::vec2 screenSize, float scale, std::uint64_t layoutRevision,
-                        std::vector<UiDrawItem>* draw, std::vector<RaycastEntry>& hits) {
-  if (draw == nullptr && placeMoved(screenSize, scale, layoutRevision)) {
+void CanvasTree::layout(glm::vec2 screenSize, float scale, const Revisions& revisions, std::vector<UiDrawItem>* draw,
+                        std::vector<RaycastEntry>& hits) {
+  if (draw == nullptr && placeMoved(screenSize, scale, revisions)) {
     hits.insert(hits.end(), laidOut_.hits.begin(), laidOut_.hits.end());
     return;
   }
@@ -129,25 +129,27 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::uint64_t layoutR
   laidOut_.activation = laidOut_.valid ? nodes_.front().object->world().activationVersion() : 0;
   laidOut_.screenSize = screenSize;
   laidOut_.scale = scale;
-  laidOut_.layoutRevision = layoutRevision;
+  laidOut_.revisions = revisions;
   laidOut_.hits.assign(hits.begin() + static_cast<std::ptrdiff_t>(firstHit), hits.end());
   ++fullLayouts_;
 }
 
-bool CanvasTree::placeMoved(glm::vec2 screenSize, float scale, std::uint64_t layoutRevision) {
+bool CanvasTree::placeMoved(glm::vec2 screenSize, float scale, const Revisions& revisions) {
   if (!laidOut_.valid || laidOut_.structure != syncedVersion_ ||
       laidOut_.activation != nodes_.front().object->world().activationVersion() ||
       std::memcmp(&laidOut_.screenSize, &screenSize, sizeof screenSize) != 0 ||
       std::memcmp(&laidOut_.scale, &scale, sizeof scale) != 0)
     return false;
-  if (layoutRevision == laidOut_.layoutRevision) {
-    // No layout value or raycast flag was set since: only a scale can have changed.
+  if (revisions.raycast != laidOut_.revisions.raycast)
+    for (const RaycastFlag& f : laidOut_.raycastFlags)
+      if (f.graphic->raycastTarget() != f.raycastTarget) return false;
+  const bool valuesSet = revisions.layout != laidOut_.revisions.layout;
+  laidOut_.revisions = revisions;
+  if (!valuesSet) {
+    // No element's layout values were set since: only a scale can have changed.
     const auto scaled = [](const ElementInputs& e) { return scaleChanged(*e.transform, e.inputs); };
     if (std::none_of(laidOut_.elements.begin(), laidOut_.elements.end(), scaled)) return true;
   }
-  for (const RaycastFlag& f : laidOut_.raycastFlags)
-    if (f.graphic->raycastTarget() != f.raycastTarget) return false;
-  laidOut_.layoutRevision = layoutRevision;
   bool moved = false;
   for (ElementInputs& e : laidOut_.elements) {
     if (!inputsChanged(*e.rect, *e.transform, e.inputs)) continue;

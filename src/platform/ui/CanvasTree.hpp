@@ -37,6 +37,13 @@ class CanvasTree {
     glm::vec2 localScale{0.0f};
   };
 
+  // The interface's counts of changes (kept by UiSystem): of the elements' layout
+  // values and of the graphics' raycast flags.
+  struct Revisions {
+    std::uint64_t layout = 0;
+    std::uint64_t raycast = 0;
+  };
+
   struct Node {
     GameObject* object = nullptr;
     AliveToken alive;
@@ -73,10 +80,10 @@ class CanvasTree {
   // Without a draw list, a pass in which nothing the latest layout depended on has
   // changed (the steady frame) appends the same targets without laying out again,
   // and one in which only some elements' own layout inputs changed (a knob that
-  // slides) places only those elements' subtrees again. layoutRevision: the
-  // interface's count of layout changes (UiSystem::layoutChanged); while it stands
-  // still, only the elements' local scales are looked at.
-  void layout(glm::vec2 screenSize, float scale, std::uint64_t layoutRevision, std::vector<UiDrawItem>* draw,
+  // slides) places only those elements' subtrees again. While the layout count in
+  // revisions stands still, only the elements' local scales are looked at; while the
+  // raycast count does, the raycast flags are not.
+  void layout(glm::vec2 screenSize, float scale, const Revisions& revisions, std::vector<UiDrawItem>* draw,
               std::vector<RaycastEntry>& hits);
   // Counts the layouts that went through the tree, for tests to see the steady state.
   std::uint64_t fullLayouts() const { return fullLayouts_; }
@@ -135,7 +142,7 @@ class CanvasTree {
   void settle(Node& n, const Placement& placement);
   // Brings the latest layout up to date when at most elements' own layout inputs
   // changed since; false when more changed and the tree must be laid out whole.
-  bool placeMoved(glm::vec2 screenSize, float scale, std::uint64_t layoutRevision);
+  bool placeMoved(glm::vec2 screenSize, float scale, const Revisions& revisions);
   void placeSubtree(std::size_t top, glm::vec2 screenSize, float scale);
   // Places node i from its parent's placement (the root covers the screen) when its
   // own inputs or its parent's placement changed.
@@ -172,8 +179,8 @@ class CanvasTree {
 
   // What the latest layout depended on besides the hierarchy: the world's activation
   // count (objects shown or hidden, components enabled or disabled), the screen, the
-  // interface's count of layout changes, each active element's layout inputs and each
-  // of its graphics' raycast flag; and the raycast targets it listed.
+  // interface's counts of changes, each active element's layout inputs and each of its
+  // graphics' raycast flag; and the raycast targets it listed.
   struct ElementInputs {
     const RectTransform* rect = nullptr;
     const Transform* transform = nullptr;
@@ -190,7 +197,7 @@ class CanvasTree {
     std::uint64_t activation = 0;
     glm::vec2 screenSize{0.0f};
     float scale = 0.0f;
-    std::uint64_t layoutRevision = 0;
+    Revisions revisions;
     std::vector<ElementInputs> elements;
     std::vector<RaycastFlag> raycastFlags;
     std::vector<RaycastEntry> hits;

@@ -8,7 +8,7 @@ namespace plat {
 void Graphic::setRaycastTarget(bool catches) {
   if (catches == raycastTarget_) return;
   raycastTarget_ = catches;
-  engine().ui().layoutChanged();
+  engine().ui().raycastChanged();
 }
 
 }  // namespace plat

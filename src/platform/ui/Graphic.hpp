@@ -20,7 +20,7 @@ class Graphic : public Component, public AnimatedProperties {
  public:
   glm::vec4 colour{1.0f};
   bool raycastTarget() const { return raycastTarget_; }
-  // Counted as a change of the interface's layout (see UiSystem::layoutChanged).
+  // Counted by the interface (see UiSystem::raycastChanged).
   void setRaycastTarget(bool catches);
 
   // Set by a control: its state's tint (multiplies colour), and whether a toggle's

@@ -49,7 +49,7 @@ void UiSystem::pass(glm::ivec2 screenSize, bool listDrawItems) {
     if (c->gameObject().parent() == nullptr) c->tree().syncControls();
   for (Canvas* c : canvases_)
     if (c->gameObject().parent() == nullptr)
-      c->tree().layout(screen, c->scaleFactor(screen), layoutRevision_, listDrawItems ? &drawItems_ : nullptr, hits_);
+      c->tree().layout(screen, c->scaleFactor(screen), revisions_, listDrawItems ? &drawItems_ : nullptr, hits_);
 }
 
 void UiSystem::inputPhase(Input& input, glm::ivec2 screenSize) {
