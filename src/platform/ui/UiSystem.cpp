@@ -57,12 +57,23 @@ void UiSystem::inputPhase(Input& input, glm::ivec2 screenSize) {
   // lists what to draw.
   pass(screenSize, false);
   router_.route(input, *this);
-  for (Canvas* c : canvases_)
-    if (c->gameObject().parent() == nullptr) c->tree().eachLiveControl([&](UiControl& control) { control.readInput(input); });
+  // The controls are listed for the keys as they hear their held keys; should one of
+  // them show, hide, enable or disable anything, they are listed again afterwards.
+  const World* world = canvases_.empty() ? nullptr : &canvases_.front()->gameObject().world();
+  const std::uint64_t activation = world != nullptr ? world->activationVersion() : 0;
   frontToBack_.clear();
   for (Canvas* c : canvases_)
     if (c->gameObject().parent() == nullptr)
-      c->tree().eachLiveControl([&](UiControl& control) { frontToBack_.push_back(&control); });
+      c->tree().eachLiveControl([&](UiControl& control) {
+        control.readInput(input);
+        frontToBack_.push_back(&control);
+      });
+  if (world != nullptr && world->activationVersion() != activation) {
+    frontToBack_.clear();
+    for (Canvas* c : canvases_)
+      if (c->gameObject().parent() == nullptr)
+        c->tree().eachLiveControl([&](UiControl& control) { frontToBack_.push_back(&control); });
+  }
   std::reverse(frontToBack_.begin(), frontToBack_.end());
   focus_.readKeys(input, *this, frontToBack_);
   for (UiControl* control : frontToBack_) control->readKeyPresses(input);
