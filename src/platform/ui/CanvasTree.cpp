@@ -43,11 +43,9 @@ bool CanvasTree::matches(const GameObject& object, std::size_t& index) const {
   return true;
 }
 
-void CanvasTree::sync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes) {
-  const std::uint64_t version = root.world().structureVersion();
-  if (syncedRoot_ == &root && syncedVersion_ == version) return;
+void CanvasTree::resync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes) {
   syncedRoot_ = &root;
-  syncedVersion_ = version;
+  syncedVersion_ = root.world().structureVersion();
   std::size_t index = 0;
   if (matches(root, index) && index == nodes_.size()) return;
   nodes_.clear();
@@ -110,10 +108,6 @@ void CanvasTree::add(GameObject& object, std::int32_t parent, const std::vector<
   nodes_.push_back(std::move(n));
   for (GameObject* child : object.children()) add(*child, index, handlerTypes);
   nodes_[static_cast<std::size_t>(index)].end = static_cast<std::int32_t>(nodes_.size());
-}
-
-void CanvasTree::syncControls() {
-  eachLiveControl([](UiControl& c) { c.syncVisuals(); });
 }
 
 void CanvasTree::layout(glm::vec2 screenSize, float scale, const Revisions& revisions, std::vector<UiDrawItem>* draw,

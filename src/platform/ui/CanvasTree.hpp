@@ -69,12 +69,17 @@ class CanvasTree {
 
   // Brings the cache in line with root's subtree. handlerTypes: the registered
   // behaviour types that handle pointers.
-  void sync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes);
+  // Every pass asks, and the hierarchy rarely changes: the check is inline.
+  void sync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes) {
+    if (syncedRoot_ != &root || syncedVersion_ != root.world().structureVersion()) resync(root, handlerTypes);
+  }
   // Counts the rebuilds, for tests and benchmarks to see a steady state.
   std::uint64_t rebuilds() const { return rebuilds_; }
 
   // Lets each live control show its state.
-  void syncControls();
+  void syncControls() {
+    eachLiveControl([](UiControl& c) { c.syncVisuals(); });
+  }
   // Lays the subtree out over a screen of screenSize pixels at scale pixels per
   // unit, and appends its raycast targets and, unless draw is null, its drawn items.
   // Without a draw list, a pass in which nothing the latest layout depended on has
@@ -120,6 +125,7 @@ class CanvasTree {
   }
 
  private:
+  void resync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes);
   bool matches(const GameObject& object, std::size_t& index) const;
   void listLiveControls();
   // The plain walk from the control at place in run on; that run's element was active
