@@ -40,12 +40,6 @@ void ParticleSystem::setMaxParticles(std::int32_t budget) {
   store_.reserve(2 * static_cast<std::size_t>(budget_));
 }
 
-void ParticleSystem::clear() {
-  store_.clear();
-  first_ = 0;
-  diesInOrder_ = true;
-}
-
 void ParticleSystem::play() {
   if (isEmitting()) return;
   playing_ = true;
@@ -67,10 +61,7 @@ float ParticleSystem::random01() {
          static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min() + 1u);
 }
 
-void ParticleSystem::simulate(const Time& time) {
-  const float dt = time.deltaTime();
-  if (dt <= 0.0f) return;
-  clock_ += dt;
+void ParticleSystem::advance(float dt) {
   letTheDeadGo();
   // Only emission reads where the emitter was, and play() sets that afresh: a system
   // that is not emitting need not follow its emitter.

@@ -10,13 +10,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/particles/Particle.hpp"
 #include "platform/particles/ParticleShape.hpp"
 
 namespace plat {
 
 class AnimationSystem;
-class Time;
 
 // A particle effect simulated on the CPU in world space at the frame's evaluation
 // point, in scaled time: particles leave from the emitter and then go their own way,
@@ -64,7 +64,11 @@ class ParticleSystem : public Component {
   // Stops emitting; the live particles fade out over the rest of their lives.
   void stop();
   // Removes every live particle.
-  void clear();
+  void clear() {
+    store_.clear();
+    first_ = 0;
+    diesInOrder_ = true;
+  }
   // Played and not stopped: emitting, or a finished cycle's particles still alive.
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return playing_ && emitting_; }
@@ -91,8 +95,20 @@ class ParticleSystem : public Component {
   glm::vec4 colourOf(const Particle& p) const { return glm::mix(startColour, endColour, lifeOf(p)); }
   float sizeOf(const Particle& p) const { return glm::mix(startSize, endSize, lifeOf(p)); }
 
-  // The evaluation point's step.
-  void simulate(const Time& time);
+  // The evaluation point's step. A system with nothing alive and nothing to emit
+  // only keeps its clock: the ones that wait for their moment (a burst at the
+  // finish) cost the frame next to nothing.
+  void simulate(const Time& time) {
+    const float dt = time.deltaTime();
+    if (dt <= 0.0f) return;
+    clock_ += dt;
+    if (liveCount() == 0 && !isEmitting()) {
+      clear();
+      playing_ = false;  // a single cycle ends with its last particle
+      return;
+    }
+    advance(dt);
+  }
 
  protected:
   void awake() override;
@@ -102,6 +118,7 @@ class ParticleSystem : public Component {
  private:
   std::size_t liveCount() const { return store_.size() - first_; }
   bool dead(const Particle& p) const { return clock_ - p.born >= static_cast<double>(p.lifetime); }
+  void advance(float dt);
   void letTheDeadGo();
   void emit(float dt);
   struct Emitter {
