@@ -58,8 +58,10 @@ void ParticleSystem::stop() {
 }
 
 float ParticleSystem::random01() {
-  return static_cast<float>(random_() - std::minstd_rand::min()) /
-         static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min() + 1u);
+  // A draw is below 2^31, so as a signed number it rounds to the same float, without
+  // the unsigned 64-bit conversion's detour.
+  const auto draw = static_cast<std::int32_t>(random_() - std::minstd_rand::min());
+  return static_cast<float>(draw) / static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min() + 1u);
 }
 
 void ParticleSystem::advance(float dt) {
@@ -129,9 +131,10 @@ void ParticleSystem::emit(float dt) {
 
 void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
   if (liveCount() >= static_cast<std::size_t>(budget_) || startLifetime <= 0.0f) return;
-  if (!emitter.rotationKnown) {
+  if (!emitter.lookedUp) {
     emitter.rotation = transform().rotation();
-    emitter.rotationKnown = true;
+    if (shape == ParticleShape::Cone) emitter.spread = std::tan(glm::radians(std::clamp(angle, 0.0f, 89.0f)));
+    emitter.lookedUp = true;
   }
   glm::vec3 local(0.0f);
   glm::vec3 heading(0.0f, 0.0f, 1.0f);
@@ -139,9 +142,8 @@ void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
     const float r = std::sqrt(random01());
     const float a = glm::two_pi<float>() * random01();
     const glm::vec2 disc(r * std::cos(a), r * std::sin(a));
-    const float spread = std::tan(glm::radians(std::clamp(angle, 0.0f, 89.0f)));
     local = glm::vec3(disc * radius, 0.0f);
-    heading = glm::normalize(glm::vec3(disc * spread, 1.0f));
+    heading = glm::normalize(glm::vec3(disc * emitter.spread, 1.0f));
   } else {
     const float z = 2.0f * random01() - 1.0f;
     const float a = glm::two_pi<float>() * random01();

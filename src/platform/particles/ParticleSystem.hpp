@@ -123,8 +123,10 @@ class ParticleSystem : public Component {
   void emit(float dt);
   struct Emitter {
     glm::mat4 toWorld;
+    // The rotation and the cone's spread are worked out by the frame's first particle.
     glm::quat rotation;
-    bool rotationKnown = false;  // the rotation is looked up by the frame's first particle
+    float spread = 0.0f;
+    bool lookedUp = false;
     glm::vec3 pathBack;          // from where it is now to where it was a frame ago
   };
   void spawn(Emitter& emitter, float frameShare, float dt);
