@@ -26,7 +26,7 @@ constexpr float kShortestCycle = 0.01f;
 constexpr double kEmissionSlack = 1e-6;
 }  // namespace
 
-ParticleSystem::ParticleSystem() { store_.reserve(2 * static_cast<std::size_t>(budget_)); }
+ParticleSystem::ParticleSystem() { store_.resize(2 * static_cast<std::size_t>(budget_)); }
 
 ParticleSystem::~ParticleSystem() {
   if (system_ != nullptr) system_->remove(*this);
@@ -35,10 +35,15 @@ ParticleSystem::~ParticleSystem() {
 void ParticleSystem::setMaxParticles(std::int32_t budget) {
   budget_ = std::clamp(budget, 0, kLargestBudget);
   const std::size_t kept = std::min(liveCount(), static_cast<std::size_t>(budget_));
-  store_.erase(store_.begin(), store_.begin() + static_cast<std::ptrdiff_t>(first_));
-  store_.resize(kept);
+  moveToFront(kept);
+  store_.resize(2 * static_cast<std::size_t>(budget_));
+}
+
+void ParticleSystem::moveToFront(std::size_t count) {
+  std::copy(store_.begin() + static_cast<std::ptrdiff_t>(first_),
+            store_.begin() + static_cast<std::ptrdiff_t>(first_ + count), store_.begin());
   first_ = 0;
-  store_.reserve(2 * static_cast<std::size_t>(budget_));
+  end_ = count;
 }
 
 void ParticleSystem::play() {
@@ -75,13 +80,14 @@ void ParticleSystem::advance(float dt) {
 
 void ParticleSystem::letTheDeadGo() {
   if (diesInOrder_) {
-    while (first_ < store_.size() && dead(store_[first_])) ++first_;
+    while (first_ < end_ && dead(store_[first_])) ++first_;
   } else {
-    const auto live = std::remove_if(store_.begin() + static_cast<std::ptrdiff_t>(first_), store_.end(),
+    const auto live = std::remove_if(store_.begin() + static_cast<std::ptrdiff_t>(first_),
+                                     store_.begin() + static_cast<std::ptrdiff_t>(end_),
                                      [&](const Particle& p) { return dead(p); });
-    store_.erase(live, store_.end());
+    end_ = static_cast<std::size_t>(live - store_.begin());
   }
-  if (first_ == store_.size()) clear();
+  if (first_ == end_) clear();
 }
 
 void ParticleSystem::emit(float dt) {
@@ -162,11 +168,8 @@ void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
   const double death = p.born + static_cast<double>(p.lifetime);
   if (liveCount() > 0 && death < lastDeath_) diesInOrder_ = false;
   lastDeath_ = death;
-  if (store_.size() == 2 * static_cast<std::size_t>(budget_)) {
-    store_.erase(store_.begin(), store_.begin() + static_cast<std::ptrdiff_t>(first_));
-    first_ = 0;
-  }
-  store_.push_back(p);
+  if (end_ == store_.size()) moveToFront(liveCount());
+  store_[end_++] = p;
 }
 
 void ParticleSystem::awake() {

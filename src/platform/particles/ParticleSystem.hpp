@@ -65,8 +65,8 @@ class ParticleSystem : public Component {
   void stop();
   // Removes every live particle.
   void clear() {
-    store_.clear();
     first_ = 0;
+    end_ = 0;
     diesInOrder_ = true;
   }
   // Played and not stopped: emitting, or a finished cycle's particles still alive.
@@ -75,7 +75,7 @@ class ParticleSystem : public Component {
 
   // The live particles, oldest first.
   std::span<const Particle> particles() const {
-    return {store_.data() + first_, store_.size() - first_};
+    return {store_.data() + first_, liveCount()};
   }
 
   // Seconds since the particle left.
@@ -116,10 +116,12 @@ class ParticleSystem : public Component {
   void onDisable() override;
 
  private:
-  std::size_t liveCount() const { return store_.size() - first_; }
+  std::size_t liveCount() const { return end_ - first_; }
   bool dead(const Particle& p) const { return clock_ - p.born >= static_cast<double>(p.lifetime); }
   void advance(float dt);
   void letTheDeadGo();
+  // Moves the oldest `count` live particles to the start of the store.
+  void moveToFront(std::size_t count);
   void emit(float dt);
   struct Emitter {
     glm::mat4 toWorld;
@@ -132,11 +134,12 @@ class ParticleSystem : public Component {
   void spawn(Emitter& emitter, float frameShare, float dt);
   float random01();
 
-  // The live particles are store_[first_...], in the order they left; the dead leave
-  // from the front, and the live ones move back to the start only when the end is
-  // reached, so the store holds twice the budget.
+  // The live particles are store_[first_, end_), in the order they left; the dead
+  // leave from the front, and the live ones move back to the start only when the end
+  // of the store is reached, so the store holds twice the budget, sized up front.
   std::vector<Particle> store_;
   std::size_t first_ = 0;
+  std::size_t end_ = 0;
   // Whether they also die in that order: not once a shorter life follows a longer one.
   bool diesInOrder_ = true;
   double lastDeath_ = 0.0;
