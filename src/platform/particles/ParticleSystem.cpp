@@ -7,7 +7,6 @@
 
 #include "platform/anim/AnimationSystem.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/particles/CubeRoot.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace plat {
@@ -155,7 +154,7 @@ void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
     const float a = glm::two_pi<float>() * random01();
     const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
     heading = glm::vec3(ring * std::cos(a), ring * std::sin(a), z);
-    local = heading * (radius * cubeRoot(random01()));
+    local = heading * (radius * std::cbrt(random01()));
   }
   // It left at that share of the frame, from where the emitter was then.
   const float age = (1.0f - frameShare) * dt;
