@@ -83,6 +83,22 @@ TEST(TriggerOrderTest, VolumesMetWithinOneStepAreReportedInTheOrderTheyWereMet) 
                                         leaving(2, thin, ball), entering(2, ahead, ball)));
 }
 
+TEST(TriggerOrderTest, AVolumeEnteredEarlyInAStepComesBeforeOnesPassedLaterInIt) {
+  PhysicsWorld world;
+  // The same ball and step: it enters `wide` at 0.06 of the step and ends inside it,
+  // having passed `thin` within it from 0.44 to 0.61.
+  const auto body = world.addBody(floatingBody({8.0f, 0.0f, 0.0f}));
+  const ColliderId ball = world.addCollider(body, capsule(0.5f, 1.0f, CapsuleAxis::X));
+  const ColliderId wide = world.addStaticCollider(at({19.5f, 0, 0}), box({10.5f, 5, 5}));  // x 9 to 30
+  const ColliderId thin = world.addStaticCollider(at({12.2f, 0, 0}), box({0.2f, 5, 5}));   // x 12 to 12.4
+
+  TriggerLog log(world);
+  log.step();
+  log.fly(body, {400.0f, 0.0f, 0.0f}, 1);
+
+  EXPECT_THAT(log.events(), ElementsAre(entering(2, wide, ball), entering(2, thin, ball), leaving(2, thin, ball)));
+}
+
 class MovingTriggerTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(MovingTriggerTest, ATriggerOnABodyReportsTheCollidersItPasses) {
