@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <LinearMath/btTransform.h>
 
@@ -28,12 +29,23 @@ struct ColliderSlot {
   // And at `previous`, where this step's sweep started.
   btVector3 previousMin{0, 0, 0};
   btVector3 previousMax{0, 0, 0};
+  // Whether the collider is a box along the world axes at `current`, and then its half
+  // extents with margin: the tracking tells cheaply from them whether it holds a mover.
+  // Kept by place(), which every change of `current` goes through.
+  bool alignedBox = false;
+  btVector3 alignedHalf{0, 0, 0};
   bool trigger = false;
   bool enabled = false;
   bool inWorld = false;  // added to Bullet once; disabled, it stays there filtered out
   std::vector<ColliderId> inside;  // trigger volumes this body collider was in at the end of the last step
 
   bool onBody() const { return body.valid(); }
+
+  void place(const btTransform& pose) {
+    current = pose;
+    alignedBox = shape->getShapeType() == BOX_SHAPE_PROXYTYPE && current.getBasis() == btMatrix3x3::getIdentity();
+    alignedHalf = alignedBox ? static_cast<const btBoxShape&>(*shape).getHalfExtentsWithMargin() : btVector3(0, 0, 0);
+  }
 };
 
 }  // namespace plat

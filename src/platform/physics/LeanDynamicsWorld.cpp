@@ -79,26 +79,43 @@ void LeanDynamicsWorld::stepLean(btScalar timeStep) {
   if (m_internalTickCallback != nullptr) (*m_internalTickCallback)(this, timeStep);
 }
 
-// Bullet's integration of poses without continuous collision: each body moves along
-// its velocity and turns by its spin, and takes the new pose as its centre of mass's.
-void LeanDynamicsWorld::integrateTransformsLean(btScalar timeStep) {
-  btTransform predicted;
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-    btRigidBody& body = *m_nonStaticRigidBodies[i];
-    body.setHitFraction(1.0f);
-    const btTransform& pose = body.getWorldTransform();
-    predicted.setOrigin(pose.getOrigin() + body.getLinearVelocity() * timeStep);
-    predicted.setBasis(turnedBasis_.after(pose, body.getAngularVelocity(), timeStep));
-    body.proceedToTransform(predicted);
-  }
-}
-
 namespace {
 bool sameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0; }
 bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
   return sameBits(a[0], b[0]) && sameBits(a[1], b[1]) && sameBits(a[2], b[2]);
 }
 }  // namespace
+
+// Bullet's integration of poses without continuous collision: each body moves along
+// its velocity and turns by its spin, and takes the new pose as its centre of mass's
+// (as proceedToTransform does for a body that is not kinematic).
+void LeanDynamicsWorld::integrateTransformsLean(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    body.setHitFraction(1.0f);
+    btTransform& pose = body.getWorldTransform();
+    pose.setOrigin(pose.getOrigin() + body.getLinearVelocity() * timeStep);
+    pose.setBasis(turnedBasis_.after(pose, body.getAngularVelocity(), timeStep));
+    body.getInterpolationWorldTransform() = pose;
+    body.setInterpolationLinearVelocity(body.getLinearVelocity());
+    body.setInterpolationAngularVelocity(body.getAngularVelocity());
+    inertiaTensor_.refresh(body);
+  }
+}
+
+// Taken as it stands only when the body's tensor is still the one worked out last,
+// from the same basis and local inertia: whatever else set it since does not match.
+void LeanDynamicsWorld::InertiaTensor::refresh(btRigidBody& body) {
+  const btMatrix3x3& basis = body.getWorldTransform().getBasis();
+  if (known_ && sameBits(basis, basis_) && sameBits(body.getInvInertiaDiagLocal(), local_) &&
+      sameBits(body.getInvInertiaTensorWorld(), tensor_))
+    return;
+  body.updateInertiaTensor();
+  basis_ = basis;
+  local_ = body.getInvInertiaDiagLocal();
+  tensor_ = body.getInvInertiaTensorWorld();
+  known_ = true;
+}
 
 // Compared bit for bit, so that a zero's sign or a NaN counts as a different input.
 const btMatrix3x3& LeanDynamicsWorld::TurnedBasis::after(const btTransform& pose, const btVector3& angularVelocity,

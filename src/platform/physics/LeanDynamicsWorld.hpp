@@ -56,6 +56,19 @@ class LeanDynamicsWorld : public btDiscreteDynamicsWorld {
     btScalar timeStep_ = -1.0f;
   };
 
+  // A body's world inertia tensor, kept with the basis and local inertia it was
+  // worked out from: a body whose basis is as it was needs no new one.
+  class InertiaTensor {
+   public:
+    void refresh(btRigidBody& body);
+
+   private:
+    btMatrix3x3 basis_;
+    btMatrix3x3 tensor_;
+    btVector3 local_;
+    bool known_ = false;
+  };
+
   bool canStepLean();
   void stepLean(btScalar timeStep);
   void applyDamping(btScalar timeStep);
@@ -66,6 +79,7 @@ class LeanDynamicsWorld : public btDiscreteDynamicsWorld {
   DampingFactor linearDamping_;
   DampingFactor angularDamping_;
   TurnedBasis turnedBasis_;
+  InertiaTensor inertiaTensor_;
 };
 
 }  // namespace plat

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
-#include <BulletCollision/CollisionShapes/btBoxShape.h>
 
 #include "platform/physics/ConvexContact.hpp"
 
@@ -35,9 +34,8 @@ bool touchesAt(const ColliderSlot& mover, const btTransform& moverPose, const bt
 // pose holds the mover: the exact test could only say so too, at far more cost, and
 // a mover spends most of a race inside the course's large volumes.
 bool surelyInside(const ColliderSlot& mover, const ColliderSlot& volume) {
-  if (volume.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-  if (!(volume.current.getBasis() == btMatrix3x3::getIdentity())) return false;
-  const btVector3 half = static_cast<const btBoxShape&>(*volume.shape).getHalfExtentsWithMargin();
+  if (!volume.alignedBox) return false;
+  const btVector3& half = volume.alignedHalf;
   const btVector3& centre = volume.current.getOrigin();
   const btVector3& low = mover.currentMin;
   const btVector3& high = mover.currentMax;
