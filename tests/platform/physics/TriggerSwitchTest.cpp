@@ -117,4 +117,16 @@ TEST_F(TriggerSwitchTest, AVolumeTurnedAwayFromAColliderInsideItIsLeft) {
   EXPECT_THAT(log.events(), ElementsAre(entering(1, slab, plane), leaving(2, slab, plane), entering(3, slab, plane)));
 }
 
+TEST_F(TriggerSwitchTest, ATurnedBoxWhoseBoundsAloneMeetTheColliderIsNotEntered) {
+  // A slab 0.6 thick turned an eighth about z, 0.19 clear of the capsule at rest though
+  // its bounds reach over it, and the capsule's centre within its extents were it not
+  // turned; then placed unturned round the capsule's centre.
+  const ColliderId slab = world.addStaticCollider(
+      plat::Pose{{2.9f, 0.0f, 0.0f}, glm::quat{0.92387953f, 0.0f, 0.0f, 0.38268343f}}, box({3.0f, 0.3f, 3.0f}));
+  log.step();
+  world.setStaticPose(slab, at({2.9f, 0.0f, 0.0f}));
+  log.step();
+  EXPECT_THAT(log.events(), ElementsAre(entering(2, slab, plane)));
+}
+
 }  // namespace
