@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btTransform.h>
 
 #include "platform/physics/PhysicsHandle.hpp"
@@ -18,6 +19,7 @@ struct ColliderSlot {
   std::unique_ptr<btConvexShape> shape;
   std::unique_ptr<btCollisionObject> object;
   BodyId body;  // not valid for a standalone volume
+  const btRigidBody* carrier = nullptr;  // that body's, which lives as long as the collider
   btTransform local = btTransform::getIdentity();
   btTransform previous = btTransform::getIdentity();  // world pose at the end of the last step
   btTransform current = btTransform::getIdentity();   // world pose now
@@ -29,7 +31,7 @@ struct ColliderSlot {
   // And at `previous`, where this step's sweep started.
   btVector3 previousMin{0, 0, 0};
   btVector3 previousMax{0, 0, 0};
-  // Whether the collider is a box along the world axes at `current`, and then its half
+  // Whether the collider is a trigger box along the world axes at `current`, and then its half
   // extents with margin: the tracking tells cheaply from them whether it holds a mover.
   // Kept by place(), which every change of `current` goes through.
   bool alignedBox = false;
@@ -43,7 +45,8 @@ struct ColliderSlot {
 
   void place(const btTransform& pose) {
     current = pose;
-    alignedBox = shape->getShapeType() == BOX_SHAPE_PROXYTYPE && current.getBasis() == btMatrix3x3::getIdentity();
+    alignedBox = trigger && shape->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+                 current.getBasis() == btMatrix3x3::getIdentity();
     alignedHalf = alignedBox ? static_cast<const btBoxShape&>(*shape).getHalfExtentsWithMargin() : btVector3(0, 0, 0);
   }
 };

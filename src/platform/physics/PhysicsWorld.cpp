@@ -180,7 +180,7 @@ void PhysicsWorld::followBodies() {
   btDbvtBroadphase& broadphase = parts_->bullet.broadphase();
   for (std::uint32_t index : parts_->movers) {
     ColliderSlot& c = parts_->colliders.at(index);
-    c.place(parts_->bodies.find(c.body)->body->getWorldTransform() * c.local);
+    c.place(c.carrier->getWorldTransform() * c.local);
     c.object->setWorldTransform(c.current);
     // The sweep starts where the last step ended (or tracking began), whose bounds are known.
     c.previousMin = c.boundsMin = c.currentMin;
@@ -308,6 +308,7 @@ ColliderId PhysicsWorld::addCollider(BodyId bodyId, const ColliderDesc& desc) {
   if (b == nullptr) return {};
   ColliderSlot slot = makeSlot(desc);
   slot.body = bodyId;
+  slot.carrier = b->body.get();
   // Room for every volume it can be in at once, set aside now rather than in play.
   slot.inside.reserve(32);
   slot.object = std::make_unique<btGhostObject>();
