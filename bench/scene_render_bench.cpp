@@ -177,8 +177,8 @@ class RaceScene {
   plat::GameObject& ui(plat::GameObject& canvas, glm::vec2 position, glm::vec2 size) {
     plat::GameObject& o = engine_.world().createObject("Element", &canvas);
     auto& rect = o.addComponent<plat::RectTransform>();
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.setAnchoredPosition(position);
+    rect.setSizeDelta(size);
     return o;
   }
 

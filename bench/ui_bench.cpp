@@ -108,9 +108,9 @@ class SixtyElements {
   plat::GameObject& element(const char* name, plat::GameObject* parent, glm::vec2 bottomLeftCentre, glm::vec2 size) {
     plat::GameObject& o = engine_.world().createObject(name, parent);
     auto& r = o.addComponent<plat::RectTransform>();
-    if (parent == canvas_) r.anchorMin = r.anchorMax = glm::vec2(0.0f);
-    r.anchoredPosition = bottomLeftCentre;
-    r.sizeDelta = size;
+    if (parent == canvas_) r.setAnchors(glm::vec2(0.0f));
+    r.setAnchoredPosition(bottomLeftCentre);
+    r.setSizeDelta(size);
     return o;
   }
   plat::Image& image(const char* name, plat::GameObject* parent, glm::vec2 at, glm::vec2 size) {
@@ -119,9 +119,9 @@ class SixtyElements {
   plat::Text& label(const char* name, plat::GameObject* parent, const char* text) {
     plat::GameObject& o = engine_.world().createObject(name, parent);
     auto& r = o.addComponent<plat::RectTransform>();
-    r.anchorMin = glm::vec2(0.0f);
-    r.anchorMax = glm::vec2(1.0f);
-    r.sizeDelta = glm::vec2(0.0f);
+    r.setAnchorMin(glm::vec2(0.0f));
+    r.setAnchorMax(glm::vec2(1.0f));
+    r.setSizeDelta(glm::vec2(0.0f));
     auto& t = o.addComponent<plat::Text>();
     t.text = text;
     return t;

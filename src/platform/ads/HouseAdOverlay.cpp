@@ -34,18 +34,18 @@ struct Layout {
 GameObject& element(World& world, const char* name, GameObject& parent, const Layout& l) {
   GameObject& o = world.createObject(name, &parent);
   auto& rect = o.addComponent<RectTransform>();
-  rect.anchorMin = l.anchorMin;
-  rect.anchorMax = l.anchorMax;
-  rect.pivot = l.pivot;
-  rect.anchoredPosition = l.position;
-  rect.sizeDelta = l.size;
+  rect.setAnchorMin(l.anchorMin);
+  rect.setAnchorMax(l.anchorMax);
+  rect.setPivot(l.pivot);
+  rect.setAnchoredPosition(l.position);
+  rect.setSizeDelta(l.size);
   return o;
 }
 
 Image& image(GameObject& o, const glm::vec4& colour, bool catchesFingers) {
   auto& i = o.addComponent<Image>();
   i.colour = colour;
-  i.raycastTarget = catchesFingers;
+  i.setRaycastTarget(catchesFingers);
   return i;
 }
 
@@ -57,7 +57,7 @@ Text& text(GameObject& o, const std::string& words, float size, const glm::vec4&
   t.bold = bold;
   t.alignment = HorizontalAlignment::Centre;
   t.verticalAlignment = VerticalAlignment::Middle;
-  t.raycastTarget = false;
+  t.setRaycastTarget(false);
   return t;
 }
 
@@ -120,7 +120,7 @@ void HouseAdOverlay::sync() {
     shownSeconds_ = seconds;
     countdown_->text = "Ad: " + std::to_string(seconds);
   }
-  progress_->anchorMax.x = static_cast<float>(ad.progress());
+  progress_->setAnchorMax({static_cast<float>(ad.progress()), progress_->anchorMax().y});
   if (skip_->activeSelf() != ad.canSkip()) skip_->setActive(ad.canSkip());
 }
 

@@ -74,8 +74,8 @@ void AxisControl::syncVisuals() {
   } else {
     knobAt_ = target;
   }
-  const glm::vec2 at{knob->anchoredPosition.x, knobAt_ * knobTravel};
-  if (knob->anchoredPosition != at) knob->anchoredPosition = at;
+  const glm::vec2 at{knob->anchoredPosition().x, knobAt_ * knobTravel};
+  if (knob->anchoredPosition() != at) knob->setAnchoredPosition(at);
 }
 
 void AxisControl::onDisable() {

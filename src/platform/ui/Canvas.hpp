@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include <glm/vec2.hpp>
 
@@ -23,8 +24,13 @@ class Canvas : public Component {
   float matchWidthOrHeight = 0.5f;
   std::int32_t sortingOrder = 0;
 
-  // Pixels per canvas unit on a screen of this size.
-  float scaleFactor(glm::vec2 screenSize) const;
+  // Pixels per canvas unit on a screen of this size. Every pass asks: the check that
+  // nothing it depends on changed is inline.
+  float scaleFactor(glm::vec2 screenSize) const {
+    const ScaleInputs in{screenSize, referenceResolution, matchWidthOrHeight};
+    if (scaleFactor_ == 0.0f || std::memcmp(&in, &scaleInputs_, sizeof in) != 0) workOutScaleFactor(in);
+    return scaleFactor_;
+  }
 
   CanvasTree& tree() { return tree_; }
   std::uint64_t enabledSequence() const { return enabledSequence_; }
@@ -42,7 +48,8 @@ class Canvas : public Component {
     glm::vec2 referenceResolution{0.0f};
     float matchWidthOrHeight = 0.0f;
   };
-  static float workOutScaleFactor(const ScaleInputs& in);
+  // Keeps in and the factor worked out from it.
+  void workOutScaleFactor(const ScaleInputs& in) const;
 
   CanvasTree tree_;
   std::uint64_t enabledSequence_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasTree.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/Behaviour.hpp"
@@ -11,17 +12,21 @@
 namespace plat {
 
 namespace {
-// Whether an element's own layout inputs differ from those its placement was made of:
-// field by field, bit for bit, straight from the element, since in steady play nothing
-// differs and nothing need be copied to find that out.
-bool inputsChanged(const RectTransform& r, const Transform& t, const CanvasTree::LayoutInputs& used) {
-  const auto differs = [](const glm::vec2& now, const glm::vec2& before) {
-    return std::memcmp(&now, &before, sizeof now) != 0;
-  };
+CanvasTree::LayoutInputs inputsOf(const RectTransform& r, const Transform& t) {
   const glm::vec3& s = t.localScale();
-  return differs(r.anchorMin, used.anchorMin) || differs(r.anchorMax, used.anchorMax) || differs(r.pivot, used.pivot) ||
-         differs(r.anchoredPosition, used.anchoredPosition) || differs(r.sizeDelta, used.sizeDelta) ||
-         differs(glm::vec2(s.x, s.y), used.localScale);
+  return {r.revision(), glm::vec2(s.x, s.y)};
+}
+
+bool scaleChanged(const Transform& t, const CanvasTree::LayoutInputs& used) {
+  const glm::vec3& s = t.localScale();
+  const glm::vec2 scale(s.x, s.y);
+  return std::memcmp(&scale, &used.localScale, sizeof scale) != 0;
+}
+
+// Whether an element's own layout inputs differ from those its placement was made of.
+// The layout's setters count its changes; the scale is read from the transform.
+bool inputsChanged(const RectTransform& r, const Transform& t, const CanvasTree::LayoutInputs& used) {
+  return r.revision() != used.revision || scaleChanged(t, used);
 }
 }  // namespace
 
@@ -38,11 +43,9 @@ bool CanvasTree::matches(const GameObject& object, std::size_t& index) const {
   return true;
 }
 
-void CanvasTree::sync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes) {
-  const std::uint64_t version = root.world().structureVersion();
-  if (syncedRoot_ == &root && syncedVersion_ == version) return;
+void CanvasTree::resync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes) {
   syncedRoot_ = &root;
-  syncedVersion_ = version;
+  syncedVersion_ = root.world().structureVersion();
   std::size_t index = 0;
   if (matches(root, index) && index == nodes_.size()) return;
   nodes_.clear();
@@ -107,13 +110,9 @@ void CanvasTree::add(GameObject& object, std::int32_t parent, const std::vector<
   nodes_[static_cast<std::size_t>(index)].end = static_cast<std::int32_t>(nodes_.size());
 }
 
-void CanvasTree::syncControls() {
-  eachLiveControl([](UiControl& c) { c.syncVisuals(); });
-}
-
-void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw,
+void CanvasTree::layout(glm::vec2 screenSize, float scale, const Revisions& revisions, std::vector<UiDrawItem>* draw,
                         std::vector<RaycastEntry>& hits) {
-  if (draw == nullptr && placeMoved(screenSize, scale)) {
+  if (draw == nullptr && placeMoved(screenSize, scale, revisions)) {
     hits.insert(hits.end(), laidOut_.hits.begin(), laidOut_.hits.end());
     return;
   }
@@ -124,18 +123,27 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, std::vector<UiDrawIte
   laidOut_.activation = laidOut_.valid ? nodes_.front().object->world().activationVersion() : 0;
   laidOut_.screenSize = screenSize;
   laidOut_.scale = scale;
+  laidOut_.revisions = revisions;
   laidOut_.hits.assign(hits.begin() + static_cast<std::ptrdiff_t>(firstHit), hits.end());
   ++fullLayouts_;
 }
 
-bool CanvasTree::placeMoved(glm::vec2 screenSize, float scale) {
+bool CanvasTree::placeMoved(glm::vec2 screenSize, float scale, const Revisions& revisions) {
   if (!laidOut_.valid || laidOut_.structure != syncedVersion_ ||
       laidOut_.activation != nodes_.front().object->world().activationVersion() ||
       std::memcmp(&laidOut_.screenSize, &screenSize, sizeof screenSize) != 0 ||
       std::memcmp(&laidOut_.scale, &scale, sizeof scale) != 0)
     return false;
-  for (const RaycastFlag& f : laidOut_.raycastFlags)
-    if (f.graphic->raycastTarget != f.raycastTarget) return false;
+  if (revisions.raycast != laidOut_.revisions.raycast)
+    for (const RaycastFlag& f : laidOut_.raycastFlags)
+      if (f.graphic->raycastTarget() != f.raycastTarget) return false;
+  const bool valuesSet = revisions.layout != laidOut_.revisions.layout;
+  laidOut_.revisions = revisions;
+  if (!valuesSet) {
+    // No element's layout values were set since: only a scale can have changed.
+    const auto scaled = [](const ElementInputs& e) { return scaleChanged(*e.transform, e.inputs); };
+    if (std::none_of(laidOut_.elements.begin(), laidOut_.elements.end(), scaled)) return true;
+  }
   bool moved = false;
   for (ElementInputs& e : laidOut_.elements) {
     if (!inputsChanged(*e.rect, *e.transform, e.inputs)) continue;
@@ -172,9 +180,7 @@ void CanvasTree::place(std::size_t i, glm::vec2 screenSize, float scale) {
         (n.rect != nullptr && inputsChanged(*n.rect, transform, n.inputs))) {
       n.parentVersionUsed = parent.placementVersion;
       if (n.rect != nullptr) {
-        const glm::vec3& s = transform.localScale();
-        n.inputs = {n.rect->anchorMin, n.rect->anchorMax,       n.rect->pivot,
-                    n.rect->anchoredPosition, n.rect->sizeDelta, glm::vec2(s.x, s.y)};
+        n.inputs = inputsOf(*n.rect, transform);
         settle(n, n.rect->place(parent.placement, n.inputs.localScale));
       } else {
         settle(n, parent.placement);
@@ -200,10 +206,10 @@ void CanvasTree::layOutAll(glm::vec2 screenSize, float scale, std::vector<UiDraw
     if (n.parent >= 0 && n.rect != nullptr) laidOut_.elements.push_back({n.rect, &n.object->transform(), n.inputs, i});
     for (std::uint32_t g = 0; g < n.graphicCount; ++g) {
       const Graphic* graphic = graphics_[n.firstGraphic + g];
-      laidOut_.raycastFlags.push_back({graphic, graphic->raycastTarget});
+      laidOut_.raycastFlags.push_back({graphic, graphic->raycastTarget()});
       if (!graphic->enabled()) continue;
       if (draw != nullptr && graphic->shown()) graphic->appendDrawItems(n.placement, *draw);
-      if (graphic->raycastTarget) hits.push_back({n.screenRect, {this, static_cast<std::int32_t>(i)}});
+      if (graphic->raycastTarget()) hits.push_back({n.screenRect, {this, static_cast<std::int32_t>(i)}});
     }
     ++i;
   }

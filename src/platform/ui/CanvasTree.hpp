@@ -30,14 +30,18 @@ struct PointerEvent;
 // out and lists what to draw, without touching the heap.
 class CanvasTree {
  public:
-  // What an element's placement is made of besides its parent's, compared bit for bit.
+  // What an element's placement is made of besides its parent's: its layout's
+  // revision and its local scale, compared bit for bit.
   struct LayoutInputs {
-    glm::vec2 anchorMin{0.0f};
-    glm::vec2 anchorMax{0.0f};
-    glm::vec2 pivot{0.0f};
-    glm::vec2 anchoredPosition{0.0f};
-    glm::vec2 sizeDelta{0.0f};
+    std::uint64_t revision = 0;
     glm::vec2 localScale{0.0f};
+  };
+
+  // The interface's counts of changes (kept by UiSystem): of the elements' layout
+  // values and of the graphics' raycast flags.
+  struct Revisions {
+    std::uint64_t layout = 0;
+    std::uint64_t raycast = 0;
   };
 
   struct Node {
@@ -65,19 +69,27 @@ class CanvasTree {
 
   // Brings the cache in line with root's subtree. handlerTypes: the registered
   // behaviour types that handle pointers.
-  void sync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes);
+  // Every pass asks, and the hierarchy rarely changes: the check is inline.
+  void sync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes) {
+    if (syncedRoot_ != &root || syncedVersion_ != root.world().structureVersion()) resync(root, handlerTypes);
+  }
   // Counts the rebuilds, for tests and benchmarks to see a steady state.
   std::uint64_t rebuilds() const { return rebuilds_; }
 
   // Lets each live control show its state.
-  void syncControls();
+  void syncControls() {
+    eachLiveControl([](UiControl& c) { c.syncVisuals(); });
+  }
   // Lays the subtree out over a screen of screenSize pixels at scale pixels per
   // unit, and appends its raycast targets and, unless draw is null, its drawn items.
   // Without a draw list, a pass in which nothing the latest layout depended on has
   // changed (the steady frame) appends the same targets without laying out again,
   // and one in which only some elements' own layout inputs changed (a knob that
-  // slides) places only those elements' subtrees again.
-  void layout(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw, std::vector<RaycastEntry>& hits);
+  // slides) places only those elements' subtrees again. While the layout count in
+  // revisions stands still, only the elements' local scales are looked at; while the
+  // raycast count does, the raycast flags are not.
+  void layout(glm::vec2 screenSize, float scale, const Revisions& revisions, std::vector<UiDrawItem>* draw,
+              std::vector<RaycastEntry>& hits);
   // Counts the layouts that went through the tree, for tests to see the steady state.
   std::uint64_t fullLayouts() const { return fullLayouts_; }
 
@@ -113,6 +125,7 @@ class CanvasTree {
   }
 
  private:
+  void resync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes);
   bool matches(const GameObject& object, std::size_t& index) const;
   void listLiveControls();
   // The plain walk from the control at place in run on; that run's element was active
@@ -135,7 +148,7 @@ class CanvasTree {
   void settle(Node& n, const Placement& placement);
   // Brings the latest layout up to date when at most elements' own layout inputs
   // changed since; false when more changed and the tree must be laid out whole.
-  bool placeMoved(glm::vec2 screenSize, float scale);
+  bool placeMoved(glm::vec2 screenSize, float scale, const Revisions& revisions);
   void placeSubtree(std::size_t top, glm::vec2 screenSize, float scale);
   // Places node i from its parent's placement (the root covers the screen) when its
   // own inputs or its parent's placement changed.
@@ -170,10 +183,10 @@ class CanvasTree {
   std::uint64_t rebuilds_ = 0;
   std::uint64_t placements_ = 0;
 
-  // What the latest full layout depended on besides the hierarchy: the world's
-  // activation count (objects shown or hidden, components enabled or disabled), the
-  // screen, each active element's layout inputs and each of its graphics' raycast
-  // flag; and the raycast targets it listed.
+  // What the latest layout depended on besides the hierarchy: the world's activation
+  // count (objects shown or hidden, components enabled or disabled), the screen, the
+  // interface's counts of changes, each active element's layout inputs and each of its
+  // graphics' raycast flag; and the raycast targets it listed.
   struct ElementInputs {
     const RectTransform* rect = nullptr;
     const Transform* transform = nullptr;
@@ -190,6 +203,7 @@ class CanvasTree {
     std::uint64_t activation = 0;
     glm::vec2 screenSize{0.0f};
     float scale = 0.0f;
+    Revisions revisions;
     std::vector<ElementInputs> elements;
     std::vector<RaycastFlag> raycastFlags;
     std::vector<RaycastEntry> hits;

@@ -19,7 +19,9 @@ namespace plat {
 class Graphic : public Component, public AnimatedProperties {
  public:
   glm::vec4 colour{1.0f};
-  bool raycastTarget = true;
+  bool raycastTarget() const { return raycastTarget_; }
+  // Counted by the interface (see UiSystem::raycastChanged).
+  void setRaycastTarget(bool catches);
 
   // Set by a control: its state's tint (multiplies colour), and whether a toggle's
   // checkmark shows.
@@ -41,6 +43,7 @@ class Graphic : public Component, public AnimatedProperties {
  private:
   glm::vec4 tint_{1.0f};
   bool shown_ = true;
+  bool raycastTarget_ = true;
 };
 
 }  // namespace plat

@@ -15,6 +15,8 @@ GameObject* objectOf(const UiNodeRef& ref) { return ref ? ref.tree->node(ref.nod
 }  // namespace
 
 void PointerRouter::route(const Input& input, UiSystem& ui) {
+  // No finger down and none held: the usual frame in a race has nothing to route.
+  if (presses_.empty() && input.touches().empty()) return;
   forgetLostFingers(input);
   for (const Touch& touch : input.touches()) {
     switch (touch.phase) {

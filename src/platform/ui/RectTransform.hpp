@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 #include <glm/vec2.hpp>
 
 #include "platform/anim/AnimatedProperties.hpp"
@@ -18,13 +21,30 @@ namespace plat {
 // local scale (x, y) scales the element about its pivot, children included; its
 // local position and rotation are not used. An object under a canvas without a
 // RectTransform takes its parent's rectangle.
+//
+// The five values are set through the setters, which count every change in
+// revision(): a steady interface pass compares that count (and the local scale)
+// instead of the values themselves.
 class RectTransform : public Component, public AnimatedProperties {
  public:
-  glm::vec2 anchorMin{0.5f};
-  glm::vec2 anchorMax{0.5f};
-  glm::vec2 pivot{0.5f};
-  glm::vec2 anchoredPosition{0.0f};
-  glm::vec2 sizeDelta{100.0f};
+  const glm::vec2& anchorMin() const { return anchorMin_; }
+  const glm::vec2& anchorMax() const { return anchorMax_; }
+  const glm::vec2& pivot() const { return pivot_; }
+  const glm::vec2& anchoredPosition() const { return anchoredPosition_; }
+  const glm::vec2& sizeDelta() const { return sizeDelta_; }
+  void setAnchorMin(glm::vec2 v) { change(anchorMin_, v); }
+  void setAnchorMax(glm::vec2 v) { change(anchorMax_, v); }
+  // Both anchors at once, for an element pinned to one point of its parent.
+  void setAnchors(glm::vec2 v) {
+    setAnchorMin(v);
+    setAnchorMax(v);
+  }
+  void setPivot(glm::vec2 v) { change(pivot_, v); }
+  void setAnchoredPosition(glm::vec2 v) { change(anchoredPosition_, v); }
+  void setSizeDelta(glm::vec2 v) { change(sizeDelta_, v); }
+  // Counts the changes of these five; each also counts as a change of the interface's
+  // layout (see UiSystem::layoutChanged).
+  std::uint64_t revision() const { return revision_; }
 
   // Animation tracks of "ui.position" move the anchored position; "ui.scale" sets the
   // object's local scale, which scales the element and its children about the pivot.
@@ -42,6 +62,18 @@ class RectTransform : public Component, public AnimatedProperties {
 
  private:
   friend class CanvasTree;
+  // Bit for bit, as the layout would see it: writing the same value is no change.
+  void change(glm::vec2& field, glm::vec2 v) {
+    if (std::memcmp(&field, &v, sizeof v) != 0) changeTo(field, v);
+  }
+  void changeTo(glm::vec2& field, glm::vec2 v);
+
+  glm::vec2 anchorMin_{0.5f};
+  glm::vec2 anchorMax_{0.5f};
+  glm::vec2 pivot_{0.5f};
+  glm::vec2 anchoredPosition_{0.0f};
+  glm::vec2 sizeDelta_{100.0f};
+  std::uint64_t revision_ = 0;
   Placement placement_;
 };
 

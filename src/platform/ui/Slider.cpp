@@ -30,8 +30,8 @@ float Slider::normalizedValue() const {
 
 void Slider::syncVisuals() {
   if (fillRect == nullptr) return;
-  fillRect->anchorMin = glm::vec2(0.0f);
-  fillRect->anchorMax = glm::vec2(normalizedValue(), 1.0f);
+  fillRect->setAnchorMin(glm::vec2(0.0f));
+  fillRect->setAnchorMax(glm::vec2(normalizedValue(), 1.0f));
 }
 
 }  // namespace plat

@@ -23,7 +23,7 @@ namespace {
 // the member pointer converts to one of the registered type.
 template <typename T>
 ComponentRegistry::Builder<T>& graphicFields(ComponentRegistry::Builder<T>& b) {
-  return b.template field<glm::vec4>("colour", &T::colour).template field<bool>("raycastTarget", &T::raycastTarget);
+  return b.template field<glm::vec4>("colour", &T::colour).template property<bool>("raycastTarget", &T::setRaycastTarget);
 }
 
 template <typename T>
@@ -44,11 +44,11 @@ void registerUiComponents(ComponentRegistry& registry) {
       .field("sortingOrder", &Canvas::sortingOrder);
 
   registry.add<RectTransform>("RectTransform")
-      .field("anchorMin", &RectTransform::anchorMin)
-      .field("anchorMax", &RectTransform::anchorMax)
-      .field("pivot", &RectTransform::pivot)
-      .field("anchoredPosition", &RectTransform::anchoredPosition)
-      .field("sizeDelta", &RectTransform::sizeDelta);
+      .property<glm::vec2>("anchorMin", &RectTransform::setAnchorMin)
+      .property<glm::vec2>("anchorMax", &RectTransform::setAnchorMax)
+      .property<glm::vec2>("pivot", &RectTransform::setPivot)
+      .property<glm::vec2>("anchoredPosition", &RectTransform::setAnchoredPosition)
+      .property<glm::vec2>("sizeDelta", &RectTransform::setSizeDelta);
 
   auto text = registry.add<Text>("Text");
   graphicFields(text)

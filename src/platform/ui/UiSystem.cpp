@@ -35,10 +35,13 @@ void UiSystem::removeCanvas(Canvas& canvas) {
 void UiSystem::pass(glm::ivec2 screenSize, bool listDrawItems) {
   drawItems_.clear();
   hits_.clear();
-  std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+  const auto drawsBefore = [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->enabledSequence() < b->enabledSequence();
-  });
+  };
+  // The order rarely changes: checking it costs less than sorting again.
+  if (!std::is_sorted(canvases_.begin(), canvases_.end(), drawsBefore))
+    std::sort(canvases_.begin(), canvases_.end(), drawsBefore);
   const glm::vec2 screen(screenSize);
   for (Canvas* c : canvases_)
     if (c->gameObject().parent() == nullptr) c->tree().sync(c->gameObject(), handlerTypes_);
@@ -46,7 +49,7 @@ void UiSystem::pass(glm::ivec2 screenSize, bool listDrawItems) {
     if (c->gameObject().parent() == nullptr) c->tree().syncControls();
   for (Canvas* c : canvases_)
     if (c->gameObject().parent() == nullptr)
-      c->tree().layout(screen, c->scaleFactor(screen), listDrawItems ? &drawItems_ : nullptr, hits_);
+      c->tree().layout(screen, c->scaleFactor(screen), revisions_, listDrawItems ? &drawItems_ : nullptr, hits_);
 }
 
 void UiSystem::inputPhase(Input& input, glm::ivec2 screenSize) {
@@ -54,12 +57,23 @@ void UiSystem::inputPhase(Input& input, glm::ivec2 screenSize) {
   // lists what to draw.
   pass(screenSize, false);
   router_.route(input, *this);
-  for (Canvas* c : canvases_)
-    if (c->gameObject().parent() == nullptr) c->tree().eachLiveControl([&](UiControl& control) { control.readInput(input); });
+  // The controls are listed for the keys as they hear their held keys; should one of
+  // them show, hide, enable or disable anything, they are listed again afterwards.
+  const World* world = canvases_.empty() ? nullptr : &canvases_.front()->gameObject().world();
+  const std::uint64_t activation = world != nullptr ? world->activationVersion() : 0;
   frontToBack_.clear();
   for (Canvas* c : canvases_)
     if (c->gameObject().parent() == nullptr)
-      c->tree().eachLiveControl([&](UiControl& control) { frontToBack_.push_back(&control); });
+      c->tree().eachLiveControl([&](UiControl& control) {
+        control.readInput(input);
+        frontToBack_.push_back(&control);
+      });
+  if (world != nullptr && world->activationVersion() != activation) {
+    frontToBack_.clear();
+    for (Canvas* c : canvases_)
+      if (c->gameObject().parent() == nullptr)
+        c->tree().eachLiveControl([&](UiControl& control) { frontToBack_.push_back(&control); });
+  }
   std::reverse(frontToBack_.begin(), frontToBack_.end());
   focus_.readKeys(input, *this, frontToBack_);
   for (UiControl* control : frontToBack_) control->readKeyPresses(input);

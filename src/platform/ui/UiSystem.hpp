@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/ui/CanvasTree.hpp"
 #include "platform/ui/KeyboardFocus.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/UiDrawItem.hpp"
@@ -53,6 +54,11 @@ class UiSystem {
   // Set by the window layer; null (headless) means there is no keyboard to show.
   void setScreenKeyboard(ScreenKeyboard* keyboard) { keyboard_ = keyboard; }
 
+  // Called whenever an element's layout values or a graphic's raycast flag change:
+  // a pass in which neither count moved only checks the elements' local scales.
+  void layoutChanged() { ++revisions_.layout; }
+  void raycastChanged() { ++revisions_.raycast; }
+
   // Called by Canvas when it is enabled and disabled.
   void addCanvas(Canvas& canvas);
   void removeCanvas(Canvas& canvas);
@@ -64,6 +70,7 @@ class UiSystem {
   std::vector<const ComponentType*> handlerTypes_;
   std::vector<Canvas*> canvases_;
   std::uint64_t canvasesEnabled_ = 0;
+  CanvasTree::Revisions revisions_;
   std::vector<UiDrawItem> drawItems_;
   std::vector<RaycastEntry> hits_;
   std::vector<UiControl*> frontToBack_;

@@ -182,8 +182,8 @@ TEST(HouseAdTest, WithNoRendererATapStillDoesNotReachTheGameWhileTheAdShows) {
   canvas.addComponent<plat::Canvas>();
   plat::GameObject& pad = engine.world().createObject("Pad", &canvas);
   auto& rect = pad.addComponent<plat::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
+  rect.setAnchorMin({0, 0});
+  rect.setAnchorMax({1, 1});
   pad.addComponent<plat::Image>();
   TapCounter& game = pad.addComponent<TapCounter>();
   auto tap = [&engine](glm::vec2 at) {

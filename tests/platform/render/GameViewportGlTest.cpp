@@ -44,10 +44,10 @@ TEST(GameViewportTest, LetterboxedWindowDrawsTheGameBetweenBlackBars) {
   canvas.addComponent<plat::Canvas>();
   plat::GameObject& strip = rig.engine().world().createObject("Strip", &canvas);
   auto& rect = strip.addComponent<plat::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 0};
-  rect.pivot = {0.5f, 0};
-  rect.sizeDelta = {0, 20};
+  rect.setAnchorMin({0, 0});
+  rect.setAnchorMax({1, 0});
+  rect.setPivot({0.5f, 0});
+  rect.setSizeDelta({0, 20});
   strip.addComponent<plat::Image>();
 
   const plat::gfx::Image image = rig.frameAndDraw();

@@ -35,9 +35,9 @@ class HouseAdOverlayTest : public ::testing::Test {
     canvas.addComponent<plat::Canvas>();
     plat::GameObject& pad = world.createObject("Pad", &canvas);
     auto& rect = pad.addComponent<plat::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({1, 1});
+    rect.setSizeDelta({0, 0});
     pad.addComponent<plat::Image>().colour = {0.0f, 0.0f, 0.0f, 0.0f};
     game = &pad.addComponent<TapCounter>();
     rig.engine().frame(1.0 / 60.0);

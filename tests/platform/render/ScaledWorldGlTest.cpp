@@ -41,9 +41,10 @@ class ScaledWorldTest : public ::testing::Test {
     canvas.addComponent<plat::Canvas>();
     plat::GameObject& panel = world.createObject("Panel", &canvas);
     auto& rect = panel.addComponent<plat::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 1.0f};
-    rect.anchoredPosition = {40.0f, -40.0f};
-    rect.sizeDelta = {201.0f, 101.0f};
+    rect.setAnchors({0.0f, 1.0f});
+    rect.setPivot({0.0f, 1.0f});
+    rect.setAnchoredPosition({40.0f, -40.0f});
+    rect.setSizeDelta({201.0f, 101.0f});
     panel.addComponent<plat::Image>().colour = glm::vec4(1.0f);
   }
 

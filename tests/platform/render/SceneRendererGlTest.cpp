@@ -97,9 +97,10 @@ class SceneRendererTest : public ::testing::TestWithParam<glm::ivec2> {
                             glm::vec2 size) {
     plat::GameObject& o = rig.engine().world().createObject(objectName, &parent);
     auto& rect = o.addComponent<plat::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = corner;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.setAnchors(corner);
+    rect.setPivot(corner);
+    rect.setAnchoredPosition(position);
+    rect.setSizeDelta(size);
     return o;
   }
 

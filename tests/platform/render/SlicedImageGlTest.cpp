@@ -46,9 +46,10 @@ class SlicedImageTest : public ::testing::Test {
   plat::Image& image(plat::GameObject& canvas, const char* name, glm::vec2 bottomLeft) {
     plat::GameObject& o = rig.engine().world().createObject(name, &canvas);
     auto& rect = o.addComponent<plat::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.anchoredPosition = bottomLeft;
-    rect.sizeDelta = kSize;
+    rect.setAnchors({0, 0});
+    rect.setPivot({0, 0});
+    rect.setAnchoredPosition(bottomLeft);
+    rect.setSizeDelta(kSize);
     auto& picture = o.addComponent<plat::Image>();
     picture.sprite = &sprite;
     return picture;

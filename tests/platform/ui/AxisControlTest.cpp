@@ -107,7 +107,7 @@ TEST_F(AxisControlTest, TheKnobFollowsTheAxisAndSpringsBackWhenReleased) {
   plat::Image& knob = image("Knob", &axis->gameObject(), {0, 0}, {80, 80});
   axis->knob = knob.gameObject().getComponent<plat::RectTransform>();
   axis->knobTravel = 120.0f;
-  const auto knobY = [&] { return axis->knob->anchoredPosition.y; };
+  const auto knobY = [&] { return axis->knob->anchoredPosition().y; };
   struct Feed {
     const char* source;
     std::function<void()> hold;

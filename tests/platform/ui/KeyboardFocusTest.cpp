@@ -20,7 +20,7 @@ class KeyboardFocusTest : public UiTest {
     b = &button("B", nullptr, {200, 100}, {150, 60});
     c = &button("C", nullptr, {0, -50}, {150, 60});
     d = &button("D", nullptr, {0, -200}, {150, 60});
-    image("Cover", nullptr, {0, -200}, {400, 100}).raycastTarget = true;
+    image("Cover", nullptr, {0, -200}, {400, 100}).setRaycastTarget(true);
     frame();
   }
   void press(plat::Key key) {

@@ -42,11 +42,11 @@ TEST_F(LayoutTest, AnchorsPivotAndOffsetsResolveToScreenPixels) {
   auto& rect = *element("Panel", nullptr, {0, 0}, {0, 0}).getComponent<plat::RectTransform>();
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
-    rect.anchorMin = k.anchorMin;
-    rect.anchorMax = k.anchorMax;
-    rect.pivot = k.pivot;
-    rect.anchoredPosition = k.position;
-    rect.sizeDelta = k.sizeDelta;
+    rect.setAnchorMin(k.anchorMin);
+    rect.setAnchorMax(k.anchorMax);
+    rect.setPivot(k.pivot);
+    rect.setAnchoredPosition(k.position);
+    rect.setSizeDelta(k.sizeDelta);
     engine.setScreenSize(k.screen);
     frame();
     EXPECT_NEAR(rect.screenRect().min.x, k.expectedMin.x, 0.01f);
@@ -63,8 +63,8 @@ TEST_F(LayoutTest, ChildrenLayOutInTheirParentScaledAboutItsPivot) {
   parent.transform().setLocalScale({2, 2, 1});
   plat::GameObject& child = element("Child", &parent, {10, -10}, {50, 50});
   auto* childRect = child.getComponent<plat::RectTransform>();
-  childRect->anchorMin = childRect->anchorMax = {0, 1};  // the parent's top-left corner
-  childRect->pivot = {0, 1};
+  childRect->setAnchors({0, 1});  // the parent's top-left corner
+  childRect->setPivot({0, 1});
   auto& label = child.addComponent<plat::Text>();
   label.fontSize = 20;
   // No layout of its own: it covers its parent.
@@ -179,7 +179,7 @@ TEST_F(LayoutTest, ElementsFollowChangesMadeWhileTheyWereHidden) {
   const plat::Rect before = child.getComponent<plat::RectTransform>()->screenRect();
 
   child.setActive(false);
-  parent.getComponent<plat::RectTransform>()->anchoredPosition = {100, 0};
+  parent.getComponent<plat::RectTransform>()->setAnchoredPosition({100, 0});
   frame();
   child.setActive(true);
   frame();
@@ -192,7 +192,7 @@ TEST_F(LayoutTest, ElementsFollowChangesMadeWhileTheyWereHidden) {
   const plat::Rect scaled = child.getComponent<plat::RectTransform>()->screenRect();
   EXPECT_EQ(scaled.max - scaled.min, glm::vec2(100, 100));
 
-  child.getComponent<plat::RectTransform>()->sizeDelta = {20, 20};
+  child.getComponent<plat::RectTransform>()->setSizeDelta({20, 20});
   frame();
   const plat::Rect resized = child.getComponent<plat::RectTransform>()->screenRect();
   EXPECT_EQ(resized.max - resized.min, glm::vec2(40, 40));
@@ -222,13 +222,19 @@ TEST_F(LayoutTest, ASteadyCanvasIsNotLaidOutAgainYetEachChangeIsSeen) {
   };
   const glm::vec2 nowhere(std::nanf(""));
   const Change changes[] = {
-      {"moved", [&] { rect.anchoredPosition = {300, 0}; }, [&] { rect.anchoredPosition = {0, 0}; }, at({300, 0}),
+      {"moved", [&] { rect.setAnchoredPosition({300, 0}); }, [&] { rect.setAnchoredPosition({0, 0}); }, at({300, 0}),
        at({0, 0}), false},
-      {"resized", [&] { rect.sizeDelta = {20, 20}; }, [&] { rect.sizeDelta = {100, 100}; }, at({0, 0}), at({40, 0}),
+      {"resized", [&] { rect.setSizeDelta({20, 20}); }, [&] { rect.setSizeDelta({100, 100}); }, at({0, 0}), at({40, 0}),
        false},
+      {"re-anchored", [&] { rect.setAnchors({1, 0.5f}); }, [&] { rect.setAnchors({0.5f, 0.5f}); }, at({200, 0}),
+       at({0, 0}), false},
+      {"pivot moved", [&] { rect.setPivot({0, 0}); }, [&] { rect.setPivot({0.5f, 0.5f}); }, at({90, 10}),
+       at({-40, -40}), false},
+      {"shrunk", [&] { target.gameObject().transform().setLocalScale({0.5f, 0.5f, 1}); },
+       [&] { target.gameObject().transform().setLocalScale({1, 1, 1}); }, at({20, 0}), at({40, 0}), false},
       {"parent scaled", [&] { panel.transform().setLocalScale({2, 2, 1}); },
        [&] { panel.transform().setLocalScale({1, 1, 1}); }, at({90, 0}), at({110, 0}), false},
-      {"no longer a raycast target", [&] { picture.raycastTarget = false; }, [&] { picture.raycastTarget = true; },
+      {"no longer a raycast target", [&] { picture.setRaycastTarget(false); }, [&] { picture.setRaycastTarget(true); },
        nowhere, at({0, 0}), true},
       {"graphic disabled", [&] { picture.setEnabled(false); }, [&] { picture.setEnabled(true); }, nowhere, at({0, 0}),
        true},

@@ -14,6 +14,7 @@ using uitest::UiTest;
 class NotingControl : public plat::UiControl {
  public:
   std::vector<std::string>* seen = nullptr;
+  std::vector<std::string>* keysSeen = nullptr;
   std::string name;
   std::function<void()> whileReading;
 
@@ -21,6 +22,7 @@ class NotingControl : public plat::UiControl {
     seen->push_back(name);
     if (whileReading) whileReading();
   }
+  void readKeyPresses(plat::Input& /*input*/) override { keysSeen->push_back(name); }
 };
 
 class LiveControlsTest : public UiTest {
@@ -28,15 +30,18 @@ class LiveControlsTest : public UiTest {
   NotingControl& control(const std::string& name) {
     auto& c = element(name, nullptr, {0, 0}, {10, 10}).addComponent<NotingControl>();
     c.seen = &seen;
+    c.keysSeen = &keysSeen;
     c.name = name;
     return c;
   }
   std::vector<std::string> readIn(int frames) {
     seen.clear();
+    keysSeen.clear();
     for (int i = 0; i < frames; ++i) frame();
     return seen;
   }
   std::vector<std::string> seen;
+  std::vector<std::string> keysSeen;
 };
 
 // The controls read in a frame are the live ones at the moment each is reached, in
@@ -63,6 +68,30 @@ TEST_F(LiveControlsTest, EachFrameReadsTheControlsLiveWhenReached) {
   c.whileReading = [&] { a.setEnabled(false); };
   c.gameObject().setActive(true);
   EXPECT_EQ(readIn(2), (Names{"a", "b", "c", "b", "c"})) << "switched off behind the walk";
+}
+
+// The keys pressed in a frame go, front to back, to the controls live once every
+// control has read its held keys, whatever those readings switched on or off.
+TEST_F(LiveControlsTest, TheKeysGoToTheControlsLiveAfterTheReading) {
+  NotingControl& a = control("a");
+  NotingControl& b = control("b");
+  control("c");
+  using Names = std::vector<std::string>;
+  readIn(1);
+  EXPECT_EQ(keysSeen, (Names{"c", "b", "a"}));
+
+  a.whileReading = [&] { b.setEnabled(false); };
+  readIn(1);
+  EXPECT_EQ(keysSeen, (Names{"c", "a"})) << "switched off while reading";
+
+  a.whileReading = [&] { b.setEnabled(true); };
+  readIn(1);
+  EXPECT_EQ(keysSeen, (Names{"c", "b", "a"})) << "switched on while reading";
+
+  a.whileReading = nullptr;
+  b.whileReading = [&] { a.gameObject().setActive(false); };
+  readIn(1);
+  EXPECT_EQ(keysSeen, (Names{"c", "b"})) << "hidden behind the walk";
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(PointerRoutingTest, TheTopmostTargetDecidesAndTouchesClimbToTheNearestHan
   plat::Image& icon = image("Icon", &label.gameObject(), {0, 0}, {20, 20});
   icon.gameObject().addComponent<Counter>();
   // On top of everything: a picture that lets touches through, and one that blocks them.
-  image("Glass", nullptr, {0, 0}, {300, 300}).raycastTarget = false;
+  image("Glass", nullptr, {0, 0}, {300, 300}).setRaycastTarget(false);
   image("Blocker", nullptr, {120, 120}, {40, 40});
   frame();
 

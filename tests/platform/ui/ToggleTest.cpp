@@ -12,7 +12,7 @@ class ToggleTest : public UiTest {
   ToggleTest() : UiTest() {
     plat::Image& box = image("Movimento", nullptr, {0, 0}, {60, 60});
     plat::Image& check = image("Checkmark", &box.gameObject(), {0, 0}, {40, 40});
-    check.raycastTarget = false;
+    check.setRaycastTarget(false);
     toggle = &box.gameObject().addComponent<plat::Toggle>();
     toggle->targetGraphic = &box;
     toggle->graphic = &check;

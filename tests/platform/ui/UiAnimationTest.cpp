@@ -5,6 +5,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiComponents.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "support/TestEngine.hpp"
 #include "platform/core/World.hpp"
 #include "platform/scene/SceneManager.hpp"
@@ -34,11 +35,25 @@ TEST(UiAnimationTest, InterfaceTracksDriveColourPositionAndScale) {
   for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60.0);  // half way
   plat::GameObject* panel = engine.world().find("Canvas/Panel");
   EXPECT_NEAR(panel->getComponent<plat::Image>()->colour.w, 0.5f, 0.05f);
-  EXPECT_NEAR(panel->getComponent<plat::RectTransform>()->anchoredPosition.x, -200.0f, 20.0f);
+  EXPECT_NEAR(panel->getComponent<plat::RectTransform>()->anchoredPosition().x, -200.0f, 20.0f);
   EXPECT_NEAR(panel->transform().localScale().x, 0.75f, 0.05f);
+  // The layout follows what the animation sets, in the next frame's pass: the panel
+  // (100 units square at first) is where and as large as the values say.
+  const auto laidOut = [&] {
+    engine.ui().inputPhase(engine.input(), engine.screenSize());
+    return panel->getComponent<plat::RectTransform>()->screenRect();
+  };
+  const plat::Rect halfWay = laidOut();
+  const float scale = panel->transform().localScale().x;
+  EXPECT_FLOAT_EQ((halfWay.min.x + halfWay.max.x) * 0.5f,
+                  640.0f + panel->getComponent<plat::RectTransform>()->anchoredPosition().x);
+  EXPECT_FLOAT_EQ(halfWay.max.x - halfWay.min.x, 100.0f * scale);
   for (int i = 0; i < 40; ++i) engine.frame(1.0 / 60.0);
   EXPECT_FLOAT_EQ(panel->getComponent<plat::Image>()->colour.w, 1.0f);
-  EXPECT_FLOAT_EQ(panel->getComponent<plat::RectTransform>()->anchoredPosition.x, 0.0f);
+  EXPECT_FLOAT_EQ(panel->getComponent<plat::RectTransform>()->anchoredPosition().x, 0.0f);
+  const plat::Rect end = laidOut();
+  EXPECT_FLOAT_EQ(end.min.x, 590.0f);
+  EXPECT_FLOAT_EQ(end.max.x, 690.0f);
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ class UiTest : public ::testing::Test {
   plat::GameObject& element(const std::string& name, plat::GameObject* parent, glm::vec2 position, glm::vec2 size) {
     plat::GameObject& o = engine.world().createObject(name, parent != nullptr ? parent : canvasObject);
     auto& rect = o.addComponent<plat::RectTransform>();
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.setAnchoredPosition(position);
+    rect.setSizeDelta(size);
     return o;
   }
   plat::Image& image(const std::string& name, plat::GameObject* parent, glm::vec2 position, glm::vec2 size) {

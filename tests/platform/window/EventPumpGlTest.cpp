@@ -217,7 +217,7 @@ TEST_F(EventPumpTest, KeysDoNotOverrideAFingerOnTheOnScreenControl) {
   plat::GameObject& canvas = rig.engine().world().createObject("Canvas");
   canvas.addComponent<plat::Canvas>();
   plat::GameObject& stick = rig.engine().world().createObject("Stick", &canvas);
-  stick.addComponent<plat::RectTransform>().sizeDelta = {200, 200};
+  stick.addComponent<plat::RectTransform>().setSizeDelta({200, 200});
   stick.addComponent<plat::Image>();
   stick.addComponent<plat::AxisControl>().dragRange = 100;
   step();
