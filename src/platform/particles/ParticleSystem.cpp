@@ -25,7 +25,7 @@ constexpr float kShortestCycle = 0.01f;
 constexpr double kEmissionSlack = 1e-6;
 }  // namespace
 
-ParticleSystem::ParticleSystem() { store_.reserve(2 * static_cast<std::size_t>(budget_)); }
+ParticleSystem::ParticleSystem() { store_.resize(2 * static_cast<std::size_t>(budget_)); }
 
 ParticleSystem::~ParticleSystem() {
   if (system_ != nullptr) system_->remove(*this);
@@ -34,16 +34,15 @@ ParticleSystem::~ParticleSystem() {
 void ParticleSystem::setMaxParticles(std::int32_t budget) {
   budget_ = std::clamp(budget, 0, kLargestBudget);
   const std::size_t kept = std::min(liveCount(), static_cast<std::size_t>(budget_));
-  store_.erase(store_.begin(), store_.begin() + static_cast<std::ptrdiff_t>(first_));
-  store_.resize(kept);
-  first_ = 0;
-  store_.reserve(2 * static_cast<std::size_t>(budget_));
+  moveToFront(kept);
+  store_.resize(2 * static_cast<std::size_t>(budget_));
 }
 
-void ParticleSystem::clear() {
-  store_.clear();
+void ParticleSystem::moveToFront(std::size_t count) {
+  std::copy(store_.begin() + static_cast<std::ptrdiff_t>(first_),
+            store_.begin() + static_cast<std::ptrdiff_t>(first_ + count), store_.begin());
   first_ = 0;
-  diesInOrder_ = true;
+  end_ = count;
 }
 
 void ParticleSystem::play() {
@@ -63,14 +62,13 @@ void ParticleSystem::stop() {
 }
 
 float ParticleSystem::random01() {
-  return static_cast<float>(random_() - std::minstd_rand::min()) /
-         static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min() + 1u);
+  // A draw is below 2^31, so as a signed number it rounds to the same float, without
+  // the unsigned 64-bit conversion's detour.
+  const auto draw = static_cast<std::int32_t>(random_() - std::minstd_rand::min());
+  return static_cast<float>(draw) / static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min() + 1u);
 }
 
-void ParticleSystem::simulate(const Time& time) {
-  const float dt = time.deltaTime();
-  if (dt <= 0.0f) return;
-  clock_ += dt;
+void ParticleSystem::advance(float dt) {
   letTheDeadGo();
   // Only emission reads where the emitter was, and play() sets that afresh: a system
   // that is not emitting need not follow its emitter.
@@ -81,13 +79,14 @@ void ParticleSystem::simulate(const Time& time) {
 
 void ParticleSystem::letTheDeadGo() {
   if (diesInOrder_) {
-    while (first_ < store_.size() && dead(store_[first_])) ++first_;
+    while (first_ < end_ && dead(store_[first_])) ++first_;
   } else {
-    const auto live = std::remove_if(store_.begin() + static_cast<std::ptrdiff_t>(first_), store_.end(),
+    const auto live = std::remove_if(store_.begin() + static_cast<std::ptrdiff_t>(first_),
+                                     store_.begin() + static_cast<std::ptrdiff_t>(end_),
                                      [&](const Particle& p) { return dead(p); });
-    store_.erase(live, store_.end());
+    end_ = static_cast<std::size_t>(live - store_.begin());
   }
-  if (first_ == store_.size()) clear();
+  if (first_ == end_) clear();
 }
 
 void ParticleSystem::emit(float dt) {
@@ -137,9 +136,10 @@ void ParticleSystem::emit(float dt) {
 
 void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
   if (liveCount() >= static_cast<std::size_t>(budget_) || startLifetime <= 0.0f) return;
-  if (!emitter.rotationKnown) {
+  if (!emitter.lookedUp) {
     emitter.rotation = transform().rotation();
-    emitter.rotationKnown = true;
+    if (shape == ParticleShape::Cone) emitter.spread = std::tan(glm::radians(std::clamp(angle, 0.0f, 89.0f)));
+    emitter.lookedUp = true;
   }
   glm::vec3 local(0.0f);
   glm::vec3 heading(0.0f, 0.0f, 1.0f);
@@ -147,9 +147,8 @@ void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
     const float r = std::sqrt(random01());
     const float a = glm::two_pi<float>() * random01();
     const glm::vec2 disc(r * std::cos(a), r * std::sin(a));
-    const float spread = std::tan(glm::radians(std::clamp(angle, 0.0f, 89.0f)));
     local = glm::vec3(disc * radius, 0.0f);
-    heading = glm::normalize(glm::vec3(disc * spread, 1.0f));
+    heading = glm::normalize(glm::vec3(disc * emitter.spread, 1.0f));
   } else {
     const float z = 2.0f * random01() - 1.0f;
     const float a = glm::two_pi<float>() * random01();
@@ -168,11 +167,8 @@ void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
   const double death = p.born + static_cast<double>(p.lifetime);
   if (liveCount() > 0 && death < lastDeath_) diesInOrder_ = false;
   lastDeath_ = death;
-  if (store_.size() == 2 * static_cast<std::size_t>(budget_)) {
-    store_.erase(store_.begin(), store_.begin() + static_cast<std::ptrdiff_t>(first_));
-    first_ = 0;
-  }
-  store_.push_back(p);
+  if (end_ == store_.size()) moveToFront(liveCount());
+  store_[end_++] = p;
 }
 
 void ParticleSystem::awake() {

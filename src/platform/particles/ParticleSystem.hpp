@@ -10,13 +10,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/particles/Particle.hpp"
 #include "platform/particles/ParticleShape.hpp"
 
 namespace plat {
 
 class AnimationSystem;
-class Time;
 
 // A particle effect simulated on the CPU in world space at the frame's evaluation
 // point, in scaled time: particles leave from the emitter and then go their own way,
@@ -64,14 +64,18 @@ class ParticleSystem : public Component {
   // Stops emitting; the live particles fade out over the rest of their lives.
   void stop();
   // Removes every live particle.
-  void clear();
+  void clear() {
+    first_ = 0;
+    end_ = 0;
+    diesInOrder_ = true;
+  }
   // Played and not stopped: emitting, or a finished cycle's particles still alive.
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return playing_ && emitting_; }
 
   // The live particles, oldest first.
   std::span<const Particle> particles() const {
-    return {store_.data() + first_, store_.size() - first_};
+    return {store_.data() + first_, liveCount()};
   }
 
   // Seconds since the particle left.
@@ -91,8 +95,20 @@ class ParticleSystem : public Component {
   glm::vec4 colourOf(const Particle& p) const { return glm::mix(startColour, endColour, lifeOf(p)); }
   float sizeOf(const Particle& p) const { return glm::mix(startSize, endSize, lifeOf(p)); }
 
-  // The evaluation point's step.
-  void simulate(const Time& time);
+  // The evaluation point's step. A system with nothing alive and nothing to emit
+  // only keeps its clock: the ones that wait for their moment (a burst at the
+  // finish) cost the frame next to nothing.
+  void simulate(const Time& time) {
+    const float dt = time.deltaTime();
+    if (dt <= 0.0f) return;
+    clock_ += dt;
+    if (liveCount() == 0 && !isEmitting()) {
+      clear();
+      playing_ = false;  // a single cycle ends with its last particle
+      return;
+    }
+    advance(dt);
+  }
 
  protected:
   void awake() override;
@@ -100,24 +116,30 @@ class ParticleSystem : public Component {
   void onDisable() override;
 
  private:
-  std::size_t liveCount() const { return store_.size() - first_; }
+  std::size_t liveCount() const { return end_ - first_; }
   bool dead(const Particle& p) const { return clock_ - p.born >= static_cast<double>(p.lifetime); }
+  void advance(float dt);
   void letTheDeadGo();
+  // Moves the oldest `count` live particles to the start of the store.
+  void moveToFront(std::size_t count);
   void emit(float dt);
   struct Emitter {
     glm::mat4 toWorld;
+    // The rotation and the cone's spread are worked out by the frame's first particle.
     glm::quat rotation;
-    bool rotationKnown = false;  // the rotation is looked up by the frame's first particle
+    float spread = 0.0f;
+    bool lookedUp = false;
     glm::vec3 pathBack;          // from where it is now to where it was a frame ago
   };
   void spawn(Emitter& emitter, float frameShare, float dt);
   float random01();
 
-  // The live particles are store_[first_...], in the order they left; the dead leave
-  // from the front, and the live ones move back to the start only when the end is
-  // reached, so the store holds twice the budget.
+  // The live particles are store_[first_, end_), in the order they left; the dead
+  // leave from the front, and the live ones move back to the start only when the end
+  // of the store is reached, so the store holds twice the budget, sized up front.
   std::vector<Particle> store_;
   std::size_t first_ = 0;
+  std::size_t end_ = 0;
   // Whether they also die in that order: not once a shorter life follows a longer one.
   bool diesInOrder_ = true;
   double lastDeath_ = 0.0;

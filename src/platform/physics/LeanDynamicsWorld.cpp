@@ -1,5 +1,10 @@
 #include "platform/physics/LeanDynamicsWorld.hpp"
 
+#include <algorithm>
+#include <cstring>
+
+#include <LinearMath/btTransformUtil.h>
+
 namespace plat {
 
 void LeanDynamicsWorld::saveKinematicState(btScalar timeStep) {
@@ -9,30 +14,56 @@ void LeanDynamicsWorld::saveKinematicState(btScalar timeStep) {
   }
 }
 
-// Every body must be dynamic and never sleep, so that each step solves all of them
-// as one island each, and nothing may ask for the phases left out.
+// Every body must be dynamic, never sleep and have no motion state, so that each step
+// solves all of them as one island each, and nothing may ask for the phases left out.
 bool LeanDynamicsWorld::canStepLean() {
   if (!contactFree_ || m_forceUpdateAllAabbs || getDispatchInfo().m_useContinuous) return false;
   if (m_constraints.size() != 0 || m_actions.size() != 0 || m_predictiveManifolds.size() != 0) return false;
-  if (m_dispatcher1->getNumManifolds() != 0) return false;
+  if (m_dispatcher1->getNumManifolds() != 0 || getDebugDrawer() != nullptr) return false;
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     const btRigidBody* body = m_nonStaticRigidBodies[i];
-    if (body->isStaticOrKinematicObject() || body->getActivationState() != DISABLE_DEACTIVATION) return false;
+    if (body->isStaticOrKinematicObject() || body->getActivationState() != DISABLE_DEACTIVATION ||
+        body->getMotionState() != nullptr)
+      return false;
   }
   return true;
+}
+
+// Bullet's fixed-rate stepping, its clock kept with the same sums, less what such a
+// world has no use for: saving kinematic states (there are none), synchronising
+// motion states (none either), and the profiler's samples.
+int LeanDynamicsWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) {
+  if (maxSubSteps == 0 || !canStepLean())
+    return btDiscreteDynamicsWorld::stepSimulation(timeStep, maxSubSteps, fixedTimeStep);
+  int steps = 0;
+  m_fixedTimeStep = fixedTimeStep;
+  m_localTime += timeStep;
+  if (m_localTime >= fixedTimeStep) {
+    steps = int(m_localTime / fixedTimeStep);
+    m_localTime -= steps * fixedTimeStep;
+  }
+  if (steps != 0) {
+    applyGravity();
+    for (int i = 0; i < std::min(steps, maxSubSteps); ++i) stepLean(fixedTimeStep);
+  }
+  clearForces();
+  return steps;
+}
+
+void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
+  if (canStepLean())
+    stepLean(timeStep);
+  else
+    btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
 }
 
 // Bullet's step in the order it takes, less what a world without contacts leaves
 // untouched: the predicted poses and predictive contacts (both for continuous
 // collision, which is off; a predicted pose is the body's interpolation pose, which
 // the integration sets again), the narrowphase (every pair's objects are asleep or
-// ghosts), the islands (each body is its own) and the solver's set-up and iterations
-// (no constraint to iterate).
-void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
-  if (!canStepLean()) {
-    btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
-    return;
-  }
+// ghosts), the islands (each body is its own), the solver's set-up and iterations
+// (no constraint to iterate) and the deactivation (no body may sleep).
+void LeanDynamicsWorld::stepLean(btScalar timeStep) {
   if (m_internalPreTickCallback != nullptr) (*m_internalPreTickCallback)(this, timeStep);
   applyDamping(timeStep);
   btDispatcherInfo& dispatchInfo = getDispatchInfo();
@@ -41,12 +72,64 @@ void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
   dispatchInfo.m_debugDraw = getDebugDrawer();
   // Only the bodies are active, and only active objects' bounds are refreshed.
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) updateSingleAabb(m_nonStaticRigidBodies[i]);
-  computeOverlappingPairs();
+  m_broadphasePairCache->calculateOverlappingPairs(m_dispatcher1);
   getSolverInfo().m_timeStep = timeStep;
   integrateVelocities(timeStep);
-  integrateTransforms(timeStep);
-  updateActivationState(timeStep);
+  integrateTransformsLean(timeStep);
   if (m_internalTickCallback != nullptr) (*m_internalTickCallback)(this, timeStep);
+}
+
+namespace {
+bool sameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0; }
+bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+  return sameBits(a[0], b[0]) && sameBits(a[1], b[1]) && sameBits(a[2], b[2]);
+}
+}  // namespace
+
+// Bullet's integration of poses without continuous collision: each body moves along
+// its velocity and turns by its spin, and takes the new pose as its centre of mass's
+// (as proceedToTransform does for a body that is not kinematic).
+void LeanDynamicsWorld::integrateTransformsLean(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    body.setHitFraction(1.0f);
+    btTransform& pose = body.getWorldTransform();
+    pose.setOrigin(pose.getOrigin() + body.getLinearVelocity() * timeStep);
+    pose.setBasis(turnedBasis_.after(pose, body.getAngularVelocity(), timeStep));
+    body.getInterpolationWorldTransform() = pose;
+    body.setInterpolationLinearVelocity(body.getLinearVelocity());
+    body.setInterpolationAngularVelocity(body.getAngularVelocity());
+    inertiaTensor_.refresh(body);
+  }
+}
+
+// Taken as it stands only when the body's tensor is still the one worked out last,
+// from the same basis and local inertia: whatever else set it since does not match.
+void LeanDynamicsWorld::InertiaTensor::refresh(btRigidBody& body) {
+  const btMatrix3x3& basis = body.getWorldTransform().getBasis();
+  if (known_ && sameBits(basis, basis_) && sameBits(body.getInvInertiaDiagLocal(), local_) &&
+      sameBits(body.getInvInertiaTensorWorld(), tensor_))
+    return;
+  body.updateInertiaTensor();
+  basis_ = basis;
+  local_ = body.getInvInertiaDiagLocal();
+  tensor_ = body.getInvInertiaTensorWorld();
+  known_ = true;
+}
+
+// Compared bit for bit, so that a zero's sign or a NaN counts as a different input.
+const btMatrix3x3& LeanDynamicsWorld::TurnedBasis::after(const btTransform& pose, const btVector3& angularVelocity,
+                                                       btScalar timeStep) {
+  if (std::memcmp(&timeStep, &timeStep_, sizeof timeStep) != 0 || !sameBits(angularVelocity, angularVelocity_) ||
+      !sameBits(pose.getBasis(), from_)) {
+    btTransform turned;
+    btTransformUtil::integrateTransform(pose, btVector3(0.0f, 0.0f, 0.0f), angularVelocity, timeStep, turned);
+    from_ = pose.getBasis();
+    to_ = turned.getBasis();
+    angularVelocity_ = angularVelocity;
+    timeStep_ = timeStep;
+  }
+  return to_;
 }
 
 // Bullet's damping, with the factor each damping gives over the step worked out once

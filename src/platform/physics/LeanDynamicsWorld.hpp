@@ -22,6 +22,9 @@ class LeanDynamicsWorld : public btDiscreteDynamicsWorld {
   // body at most, no standing solid), so that no pair needs the narrowphase.
   void setContactFree(bool contactFree) { contactFree_ = contactFree; }
 
+  int stepSimulation(btScalar timeStep, int maxSubSteps = 1,
+                     btScalar fixedTimeStep = btScalar(1.) / btScalar(60.)) override;
+
  protected:
   void internalSingleStepSimulation(btScalar timeStep) override;
   // Only bodies can be kinematic; the rest of the world need not be walked.
@@ -39,13 +42,44 @@ class LeanDynamicsWorld : public btDiscreteDynamicsWorld {
     btScalar factor_ = 1.0f;
   };
 
+  // The basis Bullet's integration turns a body's basis into over a step, kept for
+  // the last basis, spin and step asked: a body that may not turn, or whose turn
+  // code sets to the same rotation again, asks for the same one step after step.
+  class TurnedBasis {
+   public:
+    const btMatrix3x3& after(const btTransform& pose, const btVector3& angularVelocity, btScalar timeStep);
+
+   private:
+    btMatrix3x3 from_;
+    btMatrix3x3 to_;
+    btVector3 angularVelocity_;
+    btScalar timeStep_ = -1.0f;
+  };
+
+  // A body's world inertia tensor, kept with the basis and local inertia it was
+  // worked out from: a body whose basis is as it was needs no new one.
+  class InertiaTensor {
+   public:
+    void refresh(btRigidBody& body);
+
+   private:
+    btMatrix3x3 basis_;
+    btMatrix3x3 tensor_;
+    btVector3 local_;
+    bool known_ = false;
+  };
+
   bool canStepLean();
+  void stepLean(btScalar timeStep);
   void applyDamping(btScalar timeStep);
   void integrateVelocities(btScalar timeStep);
+  void integrateTransformsLean(btScalar timeStep);
 
   bool contactFree_ = false;
   DampingFactor linearDamping_;
   DampingFactor angularDamping_;
+  TurnedBasis turnedBasis_;
+  InertiaTensor inertiaTensor_;
 };
 
 }  // namespace plat

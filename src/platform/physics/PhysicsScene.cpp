@@ -155,9 +155,13 @@ void PhysicsScene::step(float dt) {
   }
   world_.step(dt);
   for (RigidBody* b : bodies_) {
-    const Pose p = world_.pose(b->body_);
-    b->transform().setPosition(p.position);
-    if (!b->freezeRotation) b->transform().setRotation(p.rotation);
+    if (b->freezeRotation) {
+      b->transform().setPosition(world_.position(b->body_));
+    } else {
+      const Pose p = world_.pose(b->body_);
+      b->transform().setPosition(p.position);
+      b->transform().setRotation(p.rotation);
+    }
     b->syncedVersion_ = b->transform().version();
   }
   const std::vector<TriggerEvent>& events = world_.triggerEvents();

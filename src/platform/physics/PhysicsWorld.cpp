@@ -180,7 +180,7 @@ void PhysicsWorld::followBodies() {
   btDbvtBroadphase& broadphase = parts_->bullet.broadphase();
   for (std::uint32_t index : parts_->movers) {
     ColliderSlot& c = parts_->colliders.at(index);
-    c.current = parts_->bodies.find(c.body)->body->getWorldTransform() * c.local;
+    c.place(c.carrier->getWorldTransform() * c.local);
     c.object->setWorldTransform(c.current);
     // The sweep starts where the last step ended (or tracking began), whose bounds are known.
     c.previousMin = c.boundsMin = c.currentMin;
@@ -293,6 +293,11 @@ Pose PhysicsWorld::pose(BodyId id) const {
   return b != nullptr ? fromBullet(b->body->getWorldTransform()) : Pose{};
 }
 
+glm::vec3 PhysicsWorld::position(BodyId id) const {
+  const BodySlot* b = parts_->bodies.find(id);
+  return b != nullptr ? fromBullet(b->body->getWorldTransform().getOrigin()) : glm::vec3(0.0f);
+}
+
 void PhysicsWorld::addForce(BodyId id, const glm::vec3& force) {
   // Bullet clears accumulated forces at the end of every step.
   if (BodySlot* b = parts_->bodies.find(id)) b->body->applyCentralForce(toBullet(force));
@@ -303,6 +308,7 @@ ColliderId PhysicsWorld::addCollider(BodyId bodyId, const ColliderDesc& desc) {
   if (b == nullptr) return {};
   ColliderSlot slot = makeSlot(desc);
   slot.body = bodyId;
+  slot.carrier = b->body.get();
   // Room for every volume it can be in at once, set aside now rather than in play.
   slot.inside.reserve(32);
   slot.object = std::make_unique<btGhostObject>();
@@ -319,7 +325,8 @@ ColliderId PhysicsWorld::addStaticCollider(const Pose& world, const ColliderDesc
   slot.object->setCollisionShape(slot.shape.get());
   slot.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                  (desc.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-  slot.current = slot.previous = toBullet(world) * slot.local;
+  slot.place(toBullet(world) * slot.local);
+  slot.previous = slot.current;
   slot.object->setWorldTransform(slot.current);
   slot.shape->getAabb(slot.current, slot.boundsMin, slot.boundsMax);
   return insertCollider(std::move(slot), desc.enabled);
@@ -365,7 +372,8 @@ bool PhysicsWorld::colliderEnabled(ColliderId id) const {
 void PhysicsWorld::setStaticPose(ColliderId id, const Pose& world) {
   ColliderSlot* c = parts_->colliders.find(id);
   if (c == nullptr || c->onBody()) return;
-  c->current = c->previous = toBullet(world) * c->local;
+  c->place(toBullet(world) * c->local);
+  c->previous = c->current;
   c->object->setWorldTransform(c->current);
   c->shape->getAabb(c->current, c->boundsMin, c->boundsMax);
   if (c->inWorld) parts_->bullet.dynamics().updateSingleAabb(c->object.get());
@@ -414,7 +422,8 @@ void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
   }
   BodySlot& b = *parts_->bodies.find(c.body);
   // Tracking starts here: the collider has swept nothing yet.
-  c.current = c.previous = b.body->getWorldTransform() * c.local;
+  c.place(b.body->getWorldTransform() * c.local);
+  c.previous = c.current;
   object->setWorldTransform(c.current);
   c.shape->getAabb(c.current, c.boundsMin, c.boundsMax);
   c.currentMin = c.boundsMin;

@@ -64,6 +64,8 @@ class PhysicsWorld {
   // Both at once, as setPosition then setRotation would.
   void setPose(BodyId body, const Pose& pose);
   Pose pose(BodyId body) const;
+  // The pose's position alone, without working out its rotation.
+  glm::vec3 position(BodyId body) const;
   // A force that acts over the next step only.
   void addForce(BodyId body, const glm::vec3& force);
 

@@ -60,10 +60,11 @@ class SlotArray {
   Handle handleAt(std::uint32_t index) const { return Handle{index, entries_[index].generation}; }
 
  private:
+  // The generation first, beside the start of the value, which is read with it.
   struct Entry {
-    T value{};
     std::uint32_t generation = 0;
     bool live = false;
+    T value{};
   };
 
   template <typename Self>

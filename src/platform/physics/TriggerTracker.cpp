@@ -22,12 +22,23 @@ bool boundsOverlap(const ColliderSlot& a, const ColliderSlot& b) {
   return boxesOverlap(a.boundsMin, a.boundsMax, b.boundsMin, b.boundsMax);
 }
 
+// Whether a box volume's core (the box less its margin) holds the mover's centre. Every
+// collider's shape is centred on its pose, so the two cores then overlap, and the
+// exact test could only say that they touch.
+bool centreInBox(const btTransform& moverPose, const ColliderSlot& volume, const btTransform& volumePose) {
+  if (volume.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const btVector3 local = volumePose.invXform(moverPose.getOrigin());
+  const btVector3& half = static_cast<const btBoxShape&>(*volume.shape).getHalfExtentsWithoutMargin();
+  return btFabs(local.x()) < half.x() && btFabs(local.y()) < half.y() && btFabs(local.z()) < half.z();
+}
+
 // The exact test at one of the mover's poses, skipped when the mover's bounds there
-// are apart from all the volume's places over the step: shapes whose bounds do not
-// meet cannot touch, and most candidates are only near.
+// are apart from all the volume's places over the step (shapes whose bounds do not
+// meet cannot touch, and most candidates are only near) or when its centre is in a box.
 bool touchesAt(const ColliderSlot& mover, const btTransform& moverPose, const btVector3& moverMin,
                const btVector3& moverMax, const ColliderSlot& volume, const btTransform& volumePose) {
   if (!boxesOverlap(moverMin, moverMax, volume.boundsMin, volume.boundsMax)) return false;
+  if (centreInBox(moverPose, volume, volumePose)) return true;
   return shapesTouch(*mover.shape, moverPose, *volume.shape, volumePose);
 }
 
@@ -35,9 +46,8 @@ bool touchesAt(const ColliderSlot& mover, const btTransform& moverPose, const bt
 // pose holds the mover: the exact test could only say so too, at far more cost, and
 // a mover spends most of a race inside the course's large volumes.
 bool surelyInside(const ColliderSlot& mover, const ColliderSlot& volume) {
-  if (volume.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-  if (!(volume.current.getBasis() == btMatrix3x3::getIdentity())) return false;
-  const btVector3 half = static_cast<const btBoxShape&>(*volume.shape).getHalfExtentsWithMargin();
+  if (!volume.alignedBox) return false;
+  const btVector3& half = volume.alignedHalf;
   const btVector3& centre = volume.current.getOrigin();
   const btVector3& low = mover.currentMin;
   const btVector3& high = mover.currentMax;
@@ -59,6 +69,9 @@ void TriggerTracker::collect(ColliderSlots& colliders, const std::vector<std::ui
                              std::vector<TriggerEvent>& events) {
   pending_.clear();
   for (std::uint32_t index : movers) collectFor(colliders, index);
+  if (pending_.size() > 1) {
+    for (TimedEvent& e : pending_) e.time = timeOf(colliders, e);
+  }
   std::sort(pending_.begin(), pending_.end(), [](const TimedEvent& a, const TimedEvent& b) {
     return a.time != b.time ? a.time < b.time : a.order < b.order;
   });
@@ -84,52 +97,74 @@ void TriggerTracker::collectFor(ColliderSlots& colliders, std::uint32_t moverInd
     const ColliderId volumeId = colliders.handleAt(volumeIndex);
     if (contains(mover.inside, known, volumeId)) continue;
     if (!boundsOverlap(mover, volume)) continue;
-    if (judge(moverId, mover, volumeId, volume, false)) mover.inside.push_back(volumeId);
+    if (judge(moverId, moverIndex, mover, volumeId, volumeIndex, volume, false)) mover.inside.push_back(volumeId);
   }
 
   // Volumes it was in: it may have left. Those are judged even when the
   // broadphase has dropped the pair already.
   for (std::size_t i = 0; i < known; ++i) {
-    const ColliderSlot* volume = colliders.find(mover.inside[i]);
-    if (volume == nullptr || !judge(moverId, mover, mover.inside[i], *volume, true)) mover.inside[i] = ColliderId{};
+    const ColliderId volumeId = mover.inside[i];
+    const ColliderSlot* volume = colliders.find(volumeId);
+    if (volume == nullptr || !judge(moverId, moverIndex, mover, volumeId, volumeId.index, *volume, true))
+      mover.inside[i] = ColliderId{};
   }
   mover.inside.erase(std::remove(mover.inside.begin(), mover.inside.end(), ColliderId{}), mover.inside.end());
 }
 
-bool TriggerTracker::judge(ColliderId moverId, const ColliderSlot& mover, ColliderId volumeId,
-                           const ColliderSlot& volume, bool wasInside) {
+bool TriggerTracker::judge(ColliderId moverId, std::uint32_t moverIndex, const ColliderSlot& mover,
+                           ColliderId volumeId, std::uint32_t volumeIndex, const ColliderSlot& volume,
+                           bool wasInside) {
   const bool isInside = surelyInside(mover, volume) ||
                         touchesAt(mover, mover.current, mover.currentMin, mover.currentMax, volume, volume.current);
   if (wasInside && isInside) return true;
-
-  const ShapeMotion moverForward{mover.shape.get(), mover.previous, mover.current};
-  const ShapeMotion volumeForward{volume.shape.get(), volume.previous, volume.current};
-  const ShapeMotion moverBackward{mover.shape.get(), mover.current, mover.previous};
-  const ShapeMotion volumeBackward{volume.shape.get(), volume.current, volume.previous};
-  // Sweeping back from the end of the step finds the moment of leaving.
-  const auto exitTime = [&](float otherwise) { return 1.0f - firstTouch(moverBackward, volumeBackward).value_or(1.0f - otherwise); };
-
+  const auto note = [&](float time, Timing timing, TriggerPhase phase) {
+    record(time, timing, phase, volumeId, moverId, moverIndex, volumeIndex);
+  };
   if (wasInside) {
-    record(exitTime(1.0f), TriggerPhase::Exit, volumeId, moverId);
+    note(1.0f, Timing::Leaving, TriggerPhase::Exit);
     return false;
   }
   // Not known to be inside: already there at the start (a volume switched back
   // on, or a collider that has just appeared), coming in, or passing through.
-  std::optional<float> enterTime;
   if (touchesAt(mover, mover.previous, mover.previousMin, mover.previousMax, volume, volume.previous)) {
-    enterTime = 0.0f;
-  } else {
-    enterTime = firstTouch(moverForward, volumeForward);
+    note(0.0f, Timing::Known, TriggerPhase::Enter);
+    if (!isInside) note(0.0f, Timing::PassingOut, TriggerPhase::Exit);
+    return isInside;
   }
-  if (!enterTime && isInside) enterTime = 1.0f;
+  if (isInside) {
+    note(1.0f, Timing::Arriving, TriggerPhase::Enter);
+    return true;
+  }
+  // Neither at the start nor at the end: only a sweep tells whether it passed through.
+  const std::optional<float> enterTime = firstTouch({mover.shape.get(), mover.previous, mover.current},
+                                                    {volume.shape.get(), volume.previous, volume.current});
   if (!enterTime) return false;
-  record(*enterTime, TriggerPhase::Enter, volumeId, moverId);
-  if (!isInside) record(std::max(*enterTime, exitTime(*enterTime)), TriggerPhase::Exit, volumeId, moverId);
-  return isInside;
+  note(*enterTime, Timing::Known, TriggerPhase::Enter);
+  note(*enterTime, Timing::PassingOut, TriggerPhase::Exit);
+  return false;
 }
 
-void TriggerTracker::record(float time, TriggerPhase phase, ColliderId volume, ColliderId mover) {
-  pending_.push_back({time, static_cast<std::uint32_t>(pending_.size()), {phase, volume, mover}});
+void TriggerTracker::record(float time, Timing timing, TriggerPhase phase, ColliderId volume, ColliderId mover,
+                            std::uint32_t moverIndex, std::uint32_t volumeIndex) {
+  pending_.push_back(
+      {time, static_cast<std::uint32_t>(pending_.size()), {phase, volume, mover}, timing, moverIndex, volumeIndex});
+}
+
+// An enter is timed by sweeping forward from the step's start; an exit by sweeping
+// back from its end, which finds the moment of leaving.
+float TriggerTracker::timeOf(ColliderSlots& colliders, const TimedEvent& e) {
+  if (e.timing == Timing::Known) return e.time;
+  const ColliderSlot& mover = colliders.at(e.mover);
+  const ColliderSlot& volume = colliders.at(e.volume);
+  if (e.timing == Timing::Arriving)
+    return firstTouch({mover.shape.get(), mover.previous, mover.current},
+                      {volume.shape.get(), volume.previous, volume.current})
+        .value_or(1.0f);
+  const float otherwise = e.timing == Timing::Leaving ? 1.0f : e.time;
+  const float exit = 1.0f - firstTouch({mover.shape.get(), mover.current, mover.previous},
+                                       {volume.shape.get(), volume.current, volume.previous})
+                                .value_or(1.0f - otherwise);
+  return e.timing == Timing::Leaving ? exit : std::max(otherwise, exit);
 }
 
 }  // namespace plat

@@ -37,6 +37,7 @@ struct Course {
   std::vector<std::unique_ptr<btCollisionObject>> volumes;
   btGhostObject ghost;
   std::unique_ptr<btRigidBody> body;
+  bool turnedByCode = false;
 
   Course(int flags, btScalar damping) {
     broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
@@ -76,11 +77,25 @@ struct Course {
     for (auto& v : volumes) world.removeCollisionObject(v.get());
   }
 
+  // A body that may not turn, turned by code instead, as the game turns its aeroplane:
+  // to a new rotation most steps, to the same one again, or left as the step left it.
+  void turnByCode() {
+    body->setAngularFactor(btVector3(0.0f, 0.0f, 0.0f));
+    body->setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    turnedByCode = true;
+  }
+
   void step(int n) {
     // Damping that changes in flight, and differs between the linear and angular.
     if (n == 120) body->setDamping(0.05f, 0.2f);
     body->applyCentralForce(btVector3(n % 7 - 3.0f, 40.0f * (n % 3), 5.0f));
-    body->applyTorque(btVector3(0.3f * (n % 5), -0.7f, 0.01f * n));
+    if (!turnedByCode) {
+      body->applyTorque(btVector3(0.3f * (n % 5), -0.7f, 0.01f * n));
+    } else if (n % 4 != 3) {
+      btTransform pose = body->getWorldTransform();
+      pose.setRotation(btQuaternion(0.05f * static_cast<float>(n / 8), -0.4f, 0.02f * static_cast<float>(n / 3)));
+      body->setCenterOfMassTransform(pose);
+    }
     world.stepSimulation(kStep, 1, kStep);
     btVector3 low;
     btVector3 high;
@@ -97,16 +112,23 @@ TEST(LeanDynamicsWorldTest, MovesABodyBitForBitAsBulletsWholeStep) {
   const struct {
     int flags;
     btScalar damping;
+    bool turnedByCode;
   } cases[] = {
-      {BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY, 0.0f},
-      {0, 0.3f},
-      {BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT, 0.1f},
-      {BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD, 0.0f},
+      {BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY, 0.0f, false},
+      {0, 0.3f, false},
+      {BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT, 0.1f, false},
+      {BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD, 0.0f, false},
+      {0, 0.1f, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.flags);
+    SCOPED_TRACE(c.turnedByCode);
     Course<btDiscreteDynamicsWorld> whole(c.flags, c.damping);
     Course<plat::LeanDynamicsWorld> lean(c.flags, c.damping);
+    if (c.turnedByCode) {
+      whole.turnByCode();
+      lean.turnByCode();
+    }
     lean.world.setContactFree(true);
     int metVolumes = 0;
     for (int n = 0; n < 240; ++n) {
@@ -116,6 +138,8 @@ TEST(LeanDynamicsWorldTest, MovesABodyBitForBitAsBulletsWholeStep) {
       ASSERT_TRUE(sameBits(whole.body->getInterpolationWorldTransform(), lean.body->getInterpolationWorldTransform()));
       ASSERT_TRUE(sameBits(whole.body->getLinearVelocity(), lean.body->getLinearVelocity())) << "step " << n;
       ASSERT_TRUE(sameBits(whole.body->getAngularVelocity(), lean.body->getAngularVelocity())) << "step " << n;
+      for (int row = 0; row < 3; ++row)
+        ASSERT_TRUE(sameBits(whole.body->getInvInertiaTensorWorld()[row], lean.body->getInvInertiaTensorWorld()[row]));
       ASSERT_EQ(whole.ghost.getNumOverlappingObjects(), lean.ghost.getNumOverlappingObjects()) << "step " << n;
       for (int i = 0; i < whole.ghost.getNumOverlappingObjects(); ++i)
         ASSERT_EQ(whole.ghost.getOverlappingObject(i)->getWorldTransform().getOrigin().x(),

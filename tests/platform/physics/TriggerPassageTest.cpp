@@ -1,8 +1,10 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <glm/vec2.hpp>
 
 #include "platform/physics/PhysicsWorld.hpp"
 #include "TriggerLog.hpp"
@@ -65,22 +67,46 @@ INSTANTIATE_TEST_SUITE_P(GateThicknessAndSpeed, TriggerPassageTest,
                                            Passage{2, 560, true}, Passage{40, 160, true}),
                          passageName);
 
+// A ball of radius 0.5 at x = 8 covers 8 units in its second step, through box volumes
+// along x (each given by its low and high x); the events must come in the order met.
 TEST(TriggerOrderTest, VolumesMetWithinOneStepAreReportedInTheOrderTheyWereMet) {
-  PhysicsWorld world;
-  // A ball of radius 0.5 that starts inside `behind` and covers 8 units in the next step.
-  const auto body = world.addBody(floatingBody({8.0f, 0.0f, 0.0f}));
-  const ColliderId ball = world.addCollider(body, capsule(0.5f, 1.0f, CapsuleAxis::X));
-  const ColliderId ahead = world.addStaticCollider(at({16.5f, 0, 0}), box({3.5f, 5, 5}));   // x 13 to 20
-  const ColliderId thin = world.addStaticCollider(at({10.2f, 0, 0}), box({0.2f, 5, 5}));    // x 10 to 10.4
-  const ColliderId behind = world.addStaticCollider(at({7.35f, 0, 0}), box({1.35f, 5, 5}));  // x 6 to 8.7
+  struct Met {
+    int step;
+    bool enter;
+    int volume;
+  };
+  const struct {
+    const char* course;
+    std::vector<glm::vec2> volumes;
+    std::vector<Met> expected;
+  } cases[] = {
+      // Starts inside `behind` (0); leaves it at 0.15 of the step, meets `thin` (1) at 0.19
+      // and leaves it at 0.36, reaches `ahead` (2) at 0.56.
+      {"behind, thin, ahead",
+       {{6.0f, 8.7f}, {10.0f, 10.4f}, {13.0f, 20.0f}},
+       {{1, true, 0}, {2, false, 0}, {2, true, 1}, {2, false, 1}, {2, true, 2}}},
+      // Enters `wide` (0) at 0.06 and ends inside it, having passed `thin` (1) within it
+      // from 0.44 to 0.61.
+      {"thin within wide", {{9.0f, 30.0f}, {12.0f, 12.4f}}, {{2, true, 0}, {2, true, 1}, {2, false, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.course);
+    PhysicsWorld world;
+    const auto body = world.addBody(floatingBody({8.0f, 0.0f, 0.0f}));
+    const ColliderId ball = world.addCollider(body, capsule(0.5f, 1.0f, CapsuleAxis::X));
+    std::vector<ColliderId> volumes;
+    for (const glm::vec2& x : c.volumes)
+      volumes.push_back(
+          world.addStaticCollider(at({(x.x + x.y) / 2.0f, 0, 0}), box({(x.y - x.x) / 2.0f, 5, 5})));
+    std::vector<LoggedEvent> expected;
+    for (const Met& m : c.expected)
+      expected.push_back(m.enter ? entering(m.step, volumes[m.volume], ball) : leaving(m.step, volumes[m.volume], ball));
 
-  TriggerLog log(world);
-  log.step();
-  log.fly(body, {400.0f, 0.0f, 0.0f}, 1);
-
-  // Left `behind` at 0.15 of the step, met `thin` at 0.19 and left it at 0.36, reached `ahead` at 0.56.
-  EXPECT_THAT(log.events(), ElementsAre(entering(1, behind, ball), leaving(2, behind, ball), entering(2, thin, ball),
-                                        leaving(2, thin, ball), entering(2, ahead, ball)));
+    TriggerLog log(world);
+    log.step();
+    log.fly(body, {400.0f, 0.0f, 0.0f}, 1);
+    EXPECT_EQ(log.events(), expected);
+  }
 }
 
 class MovingTriggerTest : public ::testing::TestWithParam<bool> {};

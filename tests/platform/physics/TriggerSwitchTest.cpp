@@ -104,4 +104,29 @@ TEST_F(TriggerSwitchTest, AVolumePlacedOntoAColliderIsEnteredAndMovedAwayIsLeft)
   EXPECT_THAT(log.events(), ElementsAre(entering(2, gate, plane), leaving(3, gate, plane)));
 }
 
+TEST_F(TriggerSwitchTest, AVolumeTurnedAwayFromAColliderInsideItIsLeft) {
+  // A slab along the world axes round the capsule at rest (x -2 to 2, y and z -0.5 to 0.5),
+  // then turned a quarter about x so that it lies above it (y 0.9 to 2.1), and back.
+  const ColliderId slab = world.addStaticCollider(at({0.0f, 1.5f, 0.0f}), box({3.0f, 2.2f, 0.6f}));
+  const glm::quat quarter{0.70710678f, 0.70710678f, 0.0f, 0.0f};
+  log.step();
+  world.setStaticPose(slab, plat::Pose{{0.0f, 1.5f, 0.0f}, quarter});
+  log.step();
+  world.setStaticPose(slab, at({0.0f, 1.5f, 0.0f}));
+  log.step();
+  EXPECT_THAT(log.events(), ElementsAre(entering(1, slab, plane), leaving(2, slab, plane), entering(3, slab, plane)));
+}
+
+TEST_F(TriggerSwitchTest, ATurnedBoxWhoseBoundsAloneMeetTheColliderIsNotEntered) {
+  // A slab 0.6 thick turned an eighth about z, 0.19 clear of the capsule at rest though
+  // its bounds reach over it, and the capsule's centre within its extents were it not
+  // turned; then placed unturned round the capsule's centre.
+  const ColliderId slab = world.addStaticCollider(
+      plat::Pose{{2.9f, 0.0f, 0.0f}, glm::quat{0.92387953f, 0.0f, 0.0f, 0.38268343f}}, box({3.0f, 0.3f, 3.0f}));
+  log.step();
+  world.setStaticPose(slab, at({2.9f, 0.0f, 0.0f}));
+  log.step();
+  EXPECT_THAT(log.events(), ElementsAre(entering(2, slab, plane)));
+}
+
 }  // namespace
