@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "platform/core/GameObject.hpp"
@@ -16,6 +18,12 @@ namespace {
 
 // Above the water sprite, so that the patch never flickers into it.
 constexpr float kLift = 0.3f;
+
+// Equal to the bit, so that -0 and +0 (whose turns differ in sign) are told apart.
+bool sameBits(glm::vec2 a, glm::vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(glm::vec4 a, glm::vec4 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+glm::vec4 xyzw(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 
 }  // namespace
 
@@ -37,11 +45,18 @@ void AeroplaneShadow::lateUpdate() {
   transform().setPosition(at);
   if (view != nullptr) {
     const glm::vec3 away = at - view->transform().position();
-    if (away.x != 0.0f || away.z != 0.0f)
-      transform().setRotation(plat::eulerToQuat({0.0f, glm::degrees(std::atan2(away.x, away.z)), 0.0f}));
+    if (away.x != 0.0f || away.z != 0.0f) turnAwayFrom({away.x, away.z});
   }
   transform().setLocalScale({look.size, 1.0f, look.size * depthStretch});
   patch_->material().color.w = look.alpha;
+}
+
+void AeroplaneShadow::turnAwayFrom(glm::vec2 away) {
+  if (turned_ && sameBits(away, turnedFor_) && sameBits(xyzw(transform().rotation()), turnedTo_)) return;
+  transform().setRotation(plat::eulerToQuat({0.0f, glm::degrees(std::atan2(away.x, away.y)), 0.0f}));
+  turned_ = true;
+  turnedFor_ = away;
+  turnedTo_ = xyzw(transform().rotation());
 }
 
 }  // namespace presentation

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
 #include "platform/core/Behaviour.hpp"
 
 namespace plat {
@@ -44,7 +47,16 @@ class AeroplaneShadow : public plat::Behaviour {
   Look lookAt(float height) const;
 
  private:
+  void turnAwayFrom(glm::vec2 away);
+
   plat::MeshRenderer* patch_ = nullptr;
+  // The camera stays level with the aeroplane and at a set depth, so the line of sight
+  // (x and z) is the same frame after frame but in lane changes: the turn made for the
+  // last one, and the world rotation the patch had right after it (x, y, z, w), are
+  // kept and the turn is left as it is while both still hold.
+  glm::vec2 turnedFor_{0.0f};
+  glm::vec4 turnedTo_{0.0f};
+  bool turned_ = false;
 };
 
 }  // namespace presentation

@@ -1,5 +1,9 @@
 #include "race/AviaoMovimento.hpp"
 
+#include <cstring>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/engine/Engine.hpp"
@@ -60,7 +64,7 @@ void AviaoMovimento::start() {
 
 void AviaoMovimento::update() {
   auto& s = state::shared();
-  s.AviaoMovimento.angleX = transform().eulerAngleX();
+  s.AviaoMovimento.angleX = atitude().angleX;
   if (!bateu) Movimento();
   plat::AudioSource* motor = s.AviaoMovimento.audioSrc.get();
   if (s.AviaoMovimento.gameOver) {
@@ -91,7 +95,15 @@ void AviaoMovimento::atualizarBotaoReiniciar(plat::GameObject* botao, plat::Butt
 }
 
 void AviaoMovimento::Movimento() {
-  if (rb != nullptr) rb->setVelocity(transform().forward() * state::shared().AviaoMovimento.velocidade);
+  if (rb != nullptr) rb->setVelocity(atitude().frente * state::shared().AviaoMovimento.velocidade);
+}
+
+const AviaoMovimento::Atitude& AviaoMovimento::atitude() {
+  const glm::quat q = transform().rotation();
+  const glm::vec4 rotacao(q.x, q.y, q.z, q.w);
+  if (!atitude_.lida || std::memcmp(&rotacao, &atitude_.rotacao, sizeof rotacao) != 0)
+    atitude_ = {rotacao, transform().eulerAngleX(), transform().forward(), true};
+  return atitude_;
 }
 
 void AviaoMovimento::fixedUpdate() {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
 #include "platform/core/Behaviour.hpp"
 
 namespace plat {
@@ -109,6 +112,18 @@ class AviaoMovimento : public plat::Behaviour {
   plat::Sequence VelFim();
 
  private:
+  // The nose's angle about x and the heading, as read from the rotation, kept with the
+  // rotation (x, y, z, w) they were read from: with no pitch asked for, or no fixed step
+  // in the frame, the rotation is the same to the bit, and so would they be.
+  struct Atitude {
+    glm::vec4 rotacao{0.0f};
+    float angleX = 0.0f;
+    glm::vec3 frente{0.0f};
+    bool lida = false;
+  };
+  const Atitude& atitude();
+  Atitude atitude_;
+
   // The retry buttons of reiniciar and reiniciarPause, found in start.
   plat::Button* botaoReiniciar_ = nullptr;
   plat::Button* botaoReiniciarPause_ = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "game/GameComponents.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -100,6 +101,32 @@ TEST_F(RaceLookTest, TheShadowLiesUnderTheAeroplaneGrowingAndFadingWithItsHeight
   object("Aviao").setActive(false);
   engine.frame(kFrame);
   EXPECT_FALSE(patch().enabled()) << "no shadow without its aeroplane";
+}
+
+// The turn is kept while the line of sight stays, so each thing that changes it must
+// turn the patch again: the aeroplane changing lanes, the camera moving on its own, the
+// line of sight along x either way, and a hand turning the patch.
+TEST_F(RaceLookTest, TheShadowTurnsAgainWheneverTheLineOfSightOrItsOwnTurnChanges) {
+  const auto pointsAway = [&](const char* what) {
+    const glm::vec3 plane = object("Aviao").transform().position();
+    const glm::vec3 camera = object("Camera").transform().position();
+    const glm::vec3 away = glm::normalize(glm::vec3(plane.x - camera.x, 0.0f, plane.z - camera.z));
+    EXPECT_NEAR(glm::dot(object("Sombra").transform().forward(), away), 1.0f, 1e-4f) << what;
+  };
+  moveTo("Aviao", {100.0f, 10.0f, 250.0f});
+  engine.frame(kFrame);
+  pointsAway("ahead of the camera");
+  moveTo("Aviao", {100.0f, 10.0f, 0.0f});
+  pointsAway("after a lane change");
+  moveTo("Camera", {0.0f, 40.0f, 300.0f});
+  pointsAway("the camera crossed to the other side");
+  moveTo("Camera", {-200.0f, 40.0f, 0.0f});
+  pointsAway("the camera level with the aeroplane's lane, away along x");
+  moveTo("Camera", {200.0f, 40.0f, 0.0f});
+  pointsAway("and the other way along x");
+  object("Sombra").transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  engine.frame(kFrame);
+  pointsAway("turned by hand in between");
 }
 
 TEST_F(RaceLookTest, CrossingTheFinishLineBurstsOnceWithTheCelebrationOnlyWhenSoundIsOn) {

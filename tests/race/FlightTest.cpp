@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.hpp"
+#include "platform/physics/RigidBody.hpp"
 #include "race/RaceFixture.hpp"
 #include "platform/input/Input.hpp"
 
@@ -104,6 +105,36 @@ TEST_P(EnginePitchTest, TheEngineSoundsTheAttitude) {
 
 INSTANTIATE_TEST_SUITE_P(Attitudes, EnginePitchTest, ::testing::ValuesIn(kAttitudes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The attitude is read again only when the rotation changed, so each way it changes
+// must show in that frame's angle and flight direction: held level, pitched through the
+// axis (fixed steps only), frames without a fixed step, and a turn set from outside.
+TEST_F(EnginePitchTest, TheAttitudeReadEachFrameFollowsTheRotationHoweverItChanges) {
+  for (const char* gate : {"Porta1", "Porta2", "Loop1", "Oito1"}) hide(gate);
+  startRace();
+  moveTo(500.0f, 250.0f);
+  auto* body = plane().getComponent<plat::RigidBody>();
+  const auto follows = [&](const char* what) {
+    const plat::Transform& t = plane().transform();
+    EXPECT_EQ(s().AviaoMovimento.angleX, t.eulerAngleX()) << what;
+    const glm::vec3 v = body->velocity();
+    const glm::vec3 expected = t.forward() * s().AviaoMovimento.velocidade;
+    EXPECT_NEAR(v.x, expected.x, 1e-3f) << what;
+    EXPECT_NEAR(v.y, expected.y, 1e-3f) << what;
+    EXPECT_NEAR(v.z, expected.z, 1e-3f) << what;
+  };
+  steps(3);
+  follows("level");
+  pitch(20.0f, 1.0f);
+  follows("nose lowered by the axis");
+  engine.frame(0.004);
+  follows("a frame without a fixed step");
+  plane().transform().setEulerAngles({330.0f, 90.0f, 0.0f});
+  engine.frame(0.004);
+  follows("turned from outside between frames");
+  pitch(10.0f, -1.0f);
+  follows("nose raised by the axis");
+}
 
 struct ClockCase {
   const char* name;

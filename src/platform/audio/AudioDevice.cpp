@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -124,9 +123,11 @@ bool AudioDevice::openLoopback(const LoopbackFormat& format) {
 void AudioDevice::update(double realSeconds) {
   if (!silentMixer_ || paused_ || !(realSeconds > 0.0)) return;
   pendingFrames_ += std::min(realSeconds, kLongestSilentStep) * kSilentSampleRate;
-  const double frames = std::floor(pendingFrames_);
+  // Never negative and at most a few seconds of samples: the whole part is a plain
+  // conversion (floor is a library call on the baseline instruction set).
+  const auto frames = static_cast<std::uint32_t>(pendingFrames_);
   pendingFrames_ -= frames;
-  silentMixer_->advance(static_cast<std::uint32_t>(frames));
+  silentMixer_->advance(frames);
 }
 
 bool AudioDevice::render(std::span<float> out) {

@@ -5,13 +5,10 @@
 
 namespace plat {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Engine& Component::engine() const { return owner_->engine(); }
-
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  owner_->world().activationChanged();
+  owner_->world().activationChanged(enabled);
   owner_->refreshComponent(*this);
 }
 

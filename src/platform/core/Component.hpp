@@ -26,8 +26,9 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
-  Engine& engine() const;
+  // Kept beside the owner: scripts reach them several times a frame.
+  Transform& transform() const { return *transform_; }
+  Engine& engine() const { return *engine_; }
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
@@ -50,6 +51,8 @@ class Component {
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's and its world's, set with it
+  Engine* engine_ = nullptr;
   std::uint8_t frameHooks_ = kEveryFrameHook;  // for behaviours: set by whoever knows the type
   bool enabled_ = true;
   bool awoken_ = false;

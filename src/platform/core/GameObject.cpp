@@ -24,7 +24,7 @@ void GameObject::refreshHierarchy() {
   const bool now = activeSelf_ && !destroyed_ && (parent_ == nullptr || parent_->activeInHierarchy_);
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
-    world_->activationChanged();
+    world_->activationChanged(now);
     for (auto& c : components_) refreshComponent(*c);
   }
   // Children are visited even when this object's state did not change, so that a
@@ -78,6 +78,8 @@ std::string GameObject::path() const {
 Component& GameObject::attach(Owned<Component> component) {
   world_->structureChanged();
   component->owner_ = this;
+  component->transform_ = &transform_;
+  component->engine_ = &engine();
   Component& ref = *component;
   components_.push_back(std::move(component));
   if (Behaviour* b = ref.asBehaviour()) world_->registerBehaviour(*b);

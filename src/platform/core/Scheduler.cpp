@@ -88,6 +88,7 @@ void Scheduler::stop(const Behaviour& owner, const SequenceName& name) {
 
 void Scheduler::markStopped(Entry& e) {
   e.stopped = true;
+  anyStopped_ = true;
   e.promise->stopped = true;
 }
 
@@ -160,6 +161,8 @@ void Scheduler::resumeWaiting() {
 }
 
 void Scheduler::sweep() {
+  if (!anyStopped_) return;
+  anyStopped_ = false;
   auto keep = std::remove_if(entries_.begin(), entries_.end(), [](Entry& e) {
     if (!e.stopped) return false;
     if (e.ownsFrame) e.handle.destroy();

@@ -68,6 +68,7 @@ class Scheduler {
   const Time* time_;
   std::vector<Entry> entries_;
   int depth_ = 0;  // > 0 while a sequence step runs: frames are only destroyed at depth 0
+  bool anyStopped_ = false;  // a run was stopped since the last sweep
 };
 
 }  // namespace plat

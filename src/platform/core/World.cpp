@@ -61,7 +61,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     o.parent_ = parent;
     parent->children_.push_back(&o);
     o.activeInHierarchy_ = parent->activeInHierarchy_;
-    activationChanged();
+    activationChanged(o.activeInHierarchy_);
   } else {
     roots_.push_back(&o);
   }
@@ -153,17 +153,13 @@ void World::wake(GameObject& o) {
 }
 
 void World::registerBehaviour(Behaviour& b) {
-  activationChanged();
+  activationChanged(true);
   unstarted_.push_back(&b);
   if (b.frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(&b);
   if (b.frameHooks_ & kUpdateHook) updaters_.push_back(&b);
   if (b.frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(&b);
 }
 
-const std::vector<Behaviour*>& World::behavioursWith(FrameHook hook) const {
-  if (hook == kFixedUpdateHook) return fixedUpdaters_;
-  return hook == kUpdateHook ? updaters_ : lateUpdaters_;
-}
 
 void World::behaviourDeactivated(Behaviour& b) { engine_->scheduler().stop(b, nullptr); }
 

@@ -55,7 +55,10 @@ class World {
   bool activates() const { return building_ == 0; }
 
   // Scripts whose type overrides the hook, in the order their components were attached.
-  const std::vector<Behaviour*>& behavioursWith(FrameHook hook) const;
+  const std::vector<Behaviour*>& behavioursWith(FrameHook hook) const {
+    if (hook == kFixedUpdateHook) return fixedUpdaters_;
+    return hook == kUpdateHook ? updaters_ : lateUpdaters_;
+  }
   // Scripts not started yet, in the same order; Engine drops the ones it starts.
   std::vector<Behaviour*>& unstartedBehaviours() { return unstarted_; }
 
@@ -63,12 +66,20 @@ class World {
   // component: caches of a subtree's shape are still good while it stays the same.
   std::uint64_t structureVersion() const { return structureVersion_; }
   // Changes whenever an object's state in the hierarchy or a component's enabled flag
-  // changes, or a script is attached: until then no script can have become ready to start.
+  // changes, or a script is attached.
   std::uint64_t activationVersion() const { return activationVersion_; }
+  // Changes whenever an object comes alive in the hierarchy, a component is enabled or
+  // a script is attached: until then no script can have become ready to start, since
+  // switching things off never makes one ready.
+  std::uint64_t readinessVersion() const { return readinessVersion_; }
 
   // Bookkeeping called by GameObject.
   void structureChanged() { ++structureVersion_; }
-  void activationChanged() { ++activationVersion_; }
+  // `live`: the object or component came alive (off to on).
+  void activationChanged(bool live) {
+    ++activationVersion_;
+    if (live) ++readinessVersion_;
+  }
   void registerBehaviour(Behaviour& b);
   void behaviourDeactivated(Behaviour& b);
   void addRoot(GameObject& o);
@@ -88,6 +99,7 @@ class World {
   std::vector<Behaviour*> unstarted_;
   std::uint64_t structureVersion_ = 0;
   std::uint64_t activationVersion_ = 0;
+  std::uint64_t readinessVersion_ = 0;
   bool pendingDestroy_ = false;
   int building_ = 0;
 };

@@ -72,15 +72,18 @@ void Engine::setRewardedVideo(Owned<RewardedVideo> provider) { rewardedVideo_ = 
 Engine::~Engine() = default;
 
 void Engine::runStarts() {
-  // Nothing has become ready since the last pass that found nothing new.
-  const std::uint64_t version = world_->activationVersion();
+  // Nothing has become ready since the last pass that found nothing new (switching
+  // things off, as gates do in play, makes nothing ready).
+  const std::uint64_t version = world_->readinessVersion();
   if (startsCheckedAt_ == version) return;
   // Behaviours attached by a start() start in the same pass.
   std::vector<Behaviour*>& unstarted = world_->unstartedBehaviours();
   bool anyStarted = false;
   for (std::size_t i = 0; i < unstarted.size(); ++i) {
     Behaviour* b = unstarted[i];
-    if (b->started_ || !b->isActiveAndEnabled()) continue;
+    // isActiveAndEnabled() spelt out: a scene keeps hundreds of scripts waiting on
+    // switched-off objects, and each is asked whenever something comes alive.
+    if (b->started_ || !b->enabled() || !b->gameObject().activeInHierarchy()) continue;
     b->started_ = true;
     ++startsMade_;
     anyStarted = true;
@@ -90,7 +93,7 @@ void Engine::runStarts() {
     unstarted.erase(std::remove_if(unstarted.begin(), unstarted.end(), [](Behaviour* b) { return b->started_; }),
                     unstarted.end());
   // What the starts themselves changed is looked at in the next pass.
-  startsCheckedAt_ = world_->activationVersion() == version ? version : std::optional<std::uint64_t>();
+  startsCheckedAt_ = world_->readinessVersion() == version ? version : std::optional<std::uint64_t>();
 }
 
 void Engine::frame(double realSeconds) {
@@ -109,7 +112,7 @@ void Engine::frame(double realSeconds) {
     fixedAccumulator_ -= fixed;
     ++steps;
     time_.setInFixedStep(true);
-    fixedUpdatePass_.run(*world_, world_->behavioursWith(kFixedUpdateHook), startsMade_, &Behaviour::fixedUpdate);
+    fixedUpdatePass_.run<&Behaviour::fixedUpdate>(*world_, world_->behavioursWith(kFixedUpdateHook), startsMade_);
     physics_->step(Time::kFixedDeltaTime);
     time_.setInFixedStep(false);
   }
@@ -117,9 +120,9 @@ void Engine::frame(double realSeconds) {
   if (steps == kMaxFixedStepsPerFrame && fixedAccumulator_ > fixed) fixedAccumulator_ = fixed;
 
   runStarts();
-  updatePass_.run(*world_, world_->behavioursWith(kUpdateHook), startsMade_, &Behaviour::update);
+  updatePass_.run<&Behaviour::update>(*world_, world_->behavioursWith(kUpdateHook), startsMade_);
   scheduler_->resumeWaiting();
-  lateUpdatePass_.run(*world_, world_->behavioursWith(kLateUpdateHook), startsMade_, &Behaviour::lateUpdate);
+  lateUpdatePass_.run<&Behaviour::lateUpdate>(*world_, world_->behavioursWith(kLateUpdateHook), startsMade_);
   rewardedVideo().advance(time_.unscaledDeltaTime());
   houseAdOverlay_->sync();
   animation_->evaluate(time_);

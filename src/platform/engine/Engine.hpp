@@ -109,7 +109,7 @@ class Engine {
 
  private:
   void runStarts();
-  std::optional<std::uint64_t> startsCheckedAt_;  // the world's activation version then
+  std::optional<std::uint64_t> startsCheckedAt_;  // the world's readiness version then
   std::uint64_t startsMade_ = 0;                  // scripts started so far
   HookPass fixedUpdatePass_;
   HookPass updatePass_;

@@ -10,29 +10,31 @@ namespace {
 // isActiveAndEnabled(), spelt out here where it runs for every script every frame.
 bool isLive(const Behaviour& b) { return b.started() && b.enabled() && b.gameObject().activeInHierarchy(); }
 
-void callIfLive(Behaviour& b, HookPass::Hook hook) {
-  if (isLive(b)) (b.*hook)();
-}
-
 }  // namespace
 
-void HookPass::run(const World& world, const std::vector<Behaviour*>& behaviours, std::uint64_t starts, Hook hook) {
+template <HookPass::Hook hook>
+void HookPass::run(const World& world, const std::vector<Behaviour*>& behaviours, std::uint64_t starts) {
   const std::size_t count = behaviours.size();
   if (!current(world, count, starts)) look(world, behaviours, starts);
   // Within the pass only a change of activation can make a listed script live or not:
   // starts and deletions happen between passes, and an attached script is activation too.
   // So while the activation stays what it was when the list was made, every listed
-  // script is still live and is called without asking it again.
+  // script is still live and is called without asking it again (through the pointer
+  // listed, valid while the list is current).
   const std::uint64_t activation = activation_;
-  for (std::size_t k = 0; k < live_.size(); ++k) {
-    const std::size_t i = live_[k];
-    (behaviours[i]->*hook)();
+  for (const Listed& listed : live_) {
+    (listed.script->*hook)();
     if (world.activationVersion() != activation) {
-      for (std::size_t j = i + 1; j < count; ++j) callIfLive(*behaviours[j], hook);
+      for (std::size_t j = listed.place + 1; j < count; ++j)
+        if (isLive(*behaviours[j])) (behaviours[j]->*hook)();
       return;
     }
   }
 }
+
+template void HookPass::run<&Behaviour::fixedUpdate>(const World&, const std::vector<Behaviour*>&, std::uint64_t);
+template void HookPass::run<&Behaviour::update>(const World&, const std::vector<Behaviour*>&, std::uint64_t);
+template void HookPass::run<&Behaviour::lateUpdate>(const World&, const std::vector<Behaviour*>&, std::uint64_t);
 
 bool HookPass::current(const World& world, std::size_t count, std::uint64_t starts) const {
   return looked_ && activation_ == world.activationVersion() && structure_ == world.structureVersion() &&
@@ -44,7 +46,7 @@ void HookPass::look(const World& world, const std::vector<Behaviour*>& behaviour
   live_.reserve(behaviours.capacity());
   live_.clear();
   for (std::size_t i = 0; i < behaviours.size(); ++i)
-    if (isLive(*behaviours[i])) live_.push_back(static_cast<std::uint32_t>(i));
+    if (isLive(*behaviours[i])) live_.push_back({behaviours[i], i});
   looked_ = true;
   activation_ = world.activationVersion();
   structure_ = world.structureVersion();

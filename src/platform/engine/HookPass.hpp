@@ -21,15 +21,23 @@ class HookPass {
   using Hook = void (Behaviour::*)();
 
   // `starts` counts the scripts started so far. Scripts added during the pass join
-  // in the next one.
-  void run(const World& world, const std::vector<Behaviour*>& behaviours, std::uint64_t starts, Hook hook);
+  // in the next one. The hook is a template argument so that each call is a plain
+  // virtual call; HookPass.cpp instantiates the three frame hooks.
+  template <Hook hook>
+  void run(const World& world, const std::vector<Behaviour*>& behaviours, std::uint64_t starts);
   void makeRoom(std::size_t places) { live_.reserve(places); }
 
  private:
   bool current(const World& world, std::size_t count, std::uint64_t starts) const;
   void look(const World& world, const std::vector<Behaviour*>& behaviours, std::uint64_t starts);
 
-  std::vector<std::uint32_t> live_;
+  // A live script and its place in the world's list, where a walk on would go from.
+  struct Listed {
+    Behaviour* script;
+    std::size_t place;
+  };
+
+  std::vector<Listed> live_;
   bool looked_ = false;
   std::uint64_t activation_ = 0;
   std::uint64_t structure_ = 0;

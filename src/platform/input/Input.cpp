@@ -61,13 +61,18 @@ void Input::beginFrame(float deltaTime) {
   }
   pressed_.fill(false);
   anyKeyDown_ = false;
-  typed_.swap(pendingText_);
-  pendingText_.clear();
+  // Most frames have no text and nothing held back: those are left as they are.
+  if (!typed_.empty() || !pendingText_.empty()) {
+    typed_.swap(pendingText_);
+    pendingText_.clear();
+  }
 
   // Events held back last frame come first, in their order.
-  deferred_.swap(queue_);
-  queue_.insert(queue_.end(), deferred_.begin(), deferred_.end());
-  deferred_.clear();
+  if (!deferred_.empty()) {
+    deferred_.swap(queue_);
+    queue_.insert(queue_.end(), deferred_.begin(), deferred_.end());
+    deferred_.clear();
+  }
 
   for (const Event& e : queue_) {
     switch (e.kind) {

@@ -137,6 +137,58 @@ TEST_F(FrameOrderTest, ABehaviourActivatedInUpdateStartsBeforeItsFirstUpdateThat
   EXPECT_EQ(frame(0.005), (Lines{"late:start", "late:update", "late:late"}));
 }
 
+// Starts are looked for only after something came alive, so every way of coming alive
+// must lead to a start in that frame: a parent switched on, a script enabled, a script
+// attached in play, an object switched off and on again; switching things off, or on
+// and off again before the frame, starts nothing.
+TEST_F(FrameOrderTest, AScriptStartsInTheFrameItBecomesReadyWhicheverWayItDoes) {
+  engine.time().setTimeScale(0.0f);  // no fixed steps in between
+  plat::GameObject& parent = engine.world().createObject("parent");
+  parent.setActive(false);
+  plat::GameObject& child = engine.world().createObject("child", &parent);
+  auto underParent = plat::makeOwned<Recorder>();
+  underParent->id = "child";
+  child.attach(std::move(underParent));
+  Recorder& disabled = add("disabled");
+  disabled.setEnabled(false);
+  plat::GameObject& offAndOn = engine.world().createObject("offAndOn");
+  offAndOn.setActive(false);
+  auto flicker = plat::makeOwned<Recorder>();
+  flicker->id = "offAndOn";
+  offAndOn.attach(std::move(flicker));
+  Recorder& other = add("other");
+  frame(0.005);
+  EXPECT_EQ(frame(0.005), (Lines{"other:update", "other:late"}));
+
+  other.gameObject().setActive(false);
+  offAndOn.setActive(true);
+  offAndOn.setActive(false);
+  EXPECT_EQ(frame(0.005), Lines{}) << "nothing came alive to stay";
+  other.gameObject().setActive(true);
+  EXPECT_EQ(frame(0.005), (Lines{"other:update", "other:late"})) << "started already";
+
+  log.clear();
+  parent.setActive(true);
+  EXPECT_EQ(log, (Lines{"child:awake", "child:enable"}));
+  EXPECT_EQ(frame(0.005), (Lines{"child:start", "child:update", "other:update", "child:late", "other:late"}));
+  disabled.setEnabled(true);
+  log.clear();
+  EXPECT_EQ(frame(0.005), (Lines{"disabled:start", "child:update", "disabled:update", "other:update", "child:late",
+                                 "disabled:late", "other:late"}));
+  parent.setActive(false);
+  disabled.gameObject().setActive(false);
+  other.gameObject().setActive(false);
+  frame(0.005);
+  log.clear();
+  offAndOn.setActive(true);
+  EXPECT_EQ(log, (Lines{"offAndOn:enable"})) << "awake when it first flickered on";
+  EXPECT_EQ(frame(0.005), (Lines{"offAndOn:start", "offAndOn:update", "offAndOn:late"}));
+  add("attached");
+  log.clear();
+  EXPECT_EQ(frame(0.005), (Lines{"attached:start", "offAndOn:update", "attached:update", "offAndOn:late",
+                                 "attached:late"}));
+}
+
 // A pass calls the scripts live at the moment of each call: one that a script earlier
 // in the pass switches off is not called, one it switches on again is, and scripts on
 // objects that stay off are never called, frame after frame.
