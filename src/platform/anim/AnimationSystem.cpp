@@ -9,7 +9,8 @@ AnimationSystem::AnimationSystem() : animated_(256), particles_(64) {}
 
 void AnimationSystem::evaluate(const Time& time) {
   animated_.forEach([&](Animated& a) { a.evaluate(time); });
-  particles_.forEach([&](ParticleSystem& p) { p.simulate(time); });
+  const float dt = time.deltaTime();
+  particles_.forEach([&](ParticleSystem& p) { p.simulate(dt); });
 }
 
 }  // namespace plat
