@@ -8,7 +8,9 @@ namespace plat {
 AnimationSystem::AnimationSystem() : animated_(256), particles_(64) {}
 
 void AnimationSystem::evaluate(const Time& time) {
-  animated_.forEach([&](Animated& a) { a.evaluate(time); });
+  animated_.forEach([&](Animated& a) {
+    if (!a.atRest()) a.evaluate(time);
+  });
   const float dt = time.deltaTime();
   particles_.forEach([&](ParticleSystem& p) { p.simulate(dt); });
 }
