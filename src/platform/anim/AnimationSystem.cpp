@@ -12,7 +12,7 @@ void AnimationSystem::evaluate(const Time& time) {
     if (!a.atRest()) a.evaluate(time);
   });
   const float dt = time.deltaTime();
-  particles_.forEach([&](ParticleSystem& p) { p.simulate(dt); });
+  if (dt > 0.0f) particles_.forEach([&](ParticleSystem& p) { p.simulate(dt); });
 }
 
 }  // namespace plat

@@ -95,13 +95,13 @@ class ParticleSystem : public Component {
   glm::vec4 colourOf(const Particle& p) const { return glm::mix(startColour, endColour, lifeOf(p)); }
   float sizeOf(const Particle& p) const { return glm::mix(startSize, endSize, lifeOf(p)); }
 
-  // The evaluation point's step over `dt` seconds of scaled time. A system with
-  // nothing alive and nothing to emit falls asleep and then only keeps its clock:
-  // the ones that wait for their moment (a burst at the finish) cost the frame a
-  // flag and an addition. Only play() can give a sleeper something to do, and it
-  // wakes it; stopping or clearing a sleeper leaves it as it is.
+  // The evaluation point's step over `dt` seconds of scaled time, more than none:
+  // a paused frame is not simulated. A system with nothing alive and nothing to
+  // emit falls asleep and then only keeps its clock: the ones that wait for their
+  // moment (a burst at the finish) cost the frame a flag and an addition. Only
+  // play() can give a sleeper something to do, and it wakes it; stopping or
+  // clearing a sleeper leaves it as it is.
   void simulate(float dt) {
-    if (dt <= 0.0f) return;
     clock_ += dt;
     if (asleep_) return;
     if (liveCount() == 0 && !isEmitting()) {
