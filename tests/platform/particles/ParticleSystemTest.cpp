@@ -239,17 +239,17 @@ TEST_F(ParticleSystemTest, AnEffectAtRestWakesOnPlayWhateverWasDoneToItMeanwhile
   EXPECT_TRUE(confetti.particles().empty());
   EXPECT_FALSE(confetti.isPlaying());
 
-  confetti.play();
-  engine.frame(0.02);
-  ASSERT_EQ(confetti.particles().size(), 12u) << "the burst, within the budget set while at rest";
-  run(0.2);
-  // Its clock kept running while it rested: the burst has aged by the frames since.
-  for (const plat::Particle& p : confetti.particles()) EXPECT_NEAR(confetti.ageOf(p), 0.2, 1e-4);
-  run(0.3);
-  EXPECT_TRUE(confetti.particles().empty());
-  EXPECT_FALSE(confetti.isPlaying());
-
-  confetti.play();
-  engine.frame(0.02);
-  EXPECT_EQ(confetti.particles().size(), 12u) << "and wakes again after its second rest";
+  // Woken, it plays its cycle and rests again, as often as it is played.
+  for (int rest = 1; rest <= 2; ++rest) {
+    SCOPED_TRACE(rest);
+    confetti.play();
+    engine.frame(0.02);
+    ASSERT_EQ(confetti.particles().size(), 12u) << "the burst, within the budget set while at rest";
+    run(0.2);
+    // Its clock kept running while it rested: the burst has aged by the frames since.
+    for (const plat::Particle& p : confetti.particles()) EXPECT_NEAR(confetti.ageOf(p), 0.2, 1e-4);
+    run(0.3);
+    EXPECT_TRUE(confetti.particles().empty());
+    EXPECT_FALSE(confetti.isPlaying());
+  }
 }
