@@ -41,7 +41,7 @@ void PylonManobra8Script::onTriggerExit(plat::Collider& other) {
     if (pai != circuloAlto && pai != circuloBaixo && !s.PylonManobra8Script.jaPassou) s.AviaoMovimento.p += 1;
     s.PylonManobra8Script.jaPassou = false;
     s.PylonManobra8Script.passouEmbaixo = false;
-    g->teste = false;
+    g->setTeste(false);
     g->FecharEEscurecerGrupo();
   }
 }
@@ -58,7 +58,7 @@ plat::Sequence PylonManobra8Script::ErrouManobra() {
       PylonTeste::Ligar(*w, true);
     } else {
       s.PylonManobra8Script.passouEmbaixo = true;
-      g->teste = true;
+      g->setTeste(true);
       PylonTeste::Ligar(*w, false);
     }
   }

@@ -44,11 +44,11 @@ void PylonScript::onTriggerExit(plat::Collider& other) {
   } else if (gameObject().compareTag(state::course::kWrongSide) || gameObject().compareTag(state::course::kWrongLane)) {
     if (tagged(pai, state::course::kRing)) {
       s.PylonManobra8Script.passouEmbaixo = false;
-      g->teste = false;
+      g->setTeste(false);
       g->FecharEEscurecerGrupo();
     } else if (tagged(pai, state::course::kLoopGate)) {
       s.PylonManobra8Script.passouEmbaixo = false;
-      g->teste = false;
+      g->setTeste(false);
       s.AviaoMovimento.p += 1;
       g->FecharEEscurecerGrupo();
     } else {
@@ -65,7 +65,7 @@ plat::Sequence PylonScript::ErrouManobra() {
   if (g == nullptr) co_return;
   s.PylonManobra8Script.passouEmbaixo = true;
   s.PylonScript.passou = true;
-  g->teste = true;
+  g->setTeste(true);
   for (plat::BoxCollider* w : g->boxcollider) {
     plat::GameObject* pai = w->gameObject().parent();
     if (tagged(pai, state::course::kRing)) {

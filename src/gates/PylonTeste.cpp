@@ -18,14 +18,20 @@ void PylonTeste::start() {
     if (auto* r = parent != nullptr ? parent->getComponent<plat::MeshRenderer>() : nullptr) r->material();
     if (parent != nullptr && parent->compareTag(state::course::kRing)) Ligar(*v, false);
   }
+  setHookIdle(plat::kUpdateHook, !teste_);
 }
 
 void PylonTeste::update() {
   const auto& a = state::shared().AviaoMovimento;
-  if (teste && (a.penalidade3 || a.penalidade4)) {
-    teste = false;
+  if (teste_ && (a.penalidade3 || a.penalidade4)) {
+    setTeste(false);
     FecharGrupo();
   }
+}
+
+void PylonTeste::setTeste(bool armado) {
+  teste_ = armado;
+  setHookIdle(plat::kUpdateHook, !armado);
 }
 
 void PylonTeste::FecharGrupo() {

@@ -21,10 +21,14 @@ class PylonTeste : public plat::Behaviour {
   static constexpr float kAceso = 1.0f;    // the ring to fly next
 
   std::vector<plat::BoxCollider*> boxcollider;
-  bool teste = false;
 
   void start() override;
   void update() override;
+
+  // The armed-manoeuvre flag. The update watches for the penalties only while it is
+  // set, so unarmed the script is left out of the frame's updates.
+  bool teste() const { return teste_; }
+  void setTeste(bool armado);
 
   // Switches every volume of the group off.
   void FecharGrupo();
@@ -36,6 +40,9 @@ class PylonTeste : public plat::Behaviour {
   // Sets "_Brightness" on the object's own material copy; objects without a
   // renderer are left alone.
   static void Brilho(plat::GameObject* objeto, float brilho);
+
+ private:
+  bool teste_ = false;
 };
 
 }  // namespace gates

@@ -64,8 +64,9 @@ void AviaoMovimento::start() {
 
 void AviaoMovimento::update() {
   auto& s = state::shared();
-  s.AviaoMovimento.angleX = atitude().angleX;
-  if (!bateu) Movimento();
+  const Atitude& agora = atitude();
+  s.AviaoMovimento.angleX = agora.angleX;
+  if (!bateu) Movimento(agora.frente);
   plat::AudioSource* motor = s.AviaoMovimento.audioSrc.get();
   if (s.AviaoMovimento.gameOver) {
     if (rb != nullptr) rb->setUseGravity(false);
@@ -94,8 +95,8 @@ void AviaoMovimento::atualizarBotaoReiniciar(plat::GameObject* botao, plat::Butt
   button->setInteractable(engine().rewardedVideo().isReady("rewardedVideo"));
 }
 
-void AviaoMovimento::Movimento() {
-  if (rb != nullptr) rb->setVelocity(atitude().frente * state::shared().AviaoMovimento.velocidade);
+void AviaoMovimento::Movimento(const glm::vec3& frente) {
+  if (rb != nullptr) rb->setVelocity(frente * state::shared().AviaoMovimento.velocidade);
 }
 
 const AviaoMovimento::Atitude& AviaoMovimento::atitude() {

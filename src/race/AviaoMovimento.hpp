@@ -94,7 +94,8 @@ class AviaoMovimento : public plat::Behaviour {
   void HandleShowResult(plat::ShowResult result);
 
   // Flight.
-  void Movimento();
+  // Flies on along the heading `frente`, read from the rotation this frame.
+  void Movimento(const glm::vec3& frente);
   void Inclinacao();
   void MovLateral();
   plat::Sequence MoverLateral3D(float poz);

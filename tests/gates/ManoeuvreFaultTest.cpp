@@ -94,7 +94,7 @@ TEST_P(ManoeuvreFailureTest, AWrongVolumeFailsTheManoeuvre) {
   EXPECT_EQ(signals.framesSeen, (std::array<int, 5>{0, 0, 0, 0, 1}));
   EXPECT_FALSE(s().PylonManobra8Script.passouEmbaixo);
   EXPECT_FALSE(s().PylonManobra8Script.jaPassou);
-  EXPECT_FALSE(group(c.group).teste);
+  EXPECT_FALSE(group(c.group).teste());
   EXPECT_FALSE(anyVolumeOn(c.group));
   EXPECT_TRUE(allDimmed(c.group));
 }
@@ -157,7 +157,7 @@ TEST_P(ManoeuvreSkipTest, APlainPylonWhilePendingChargesTheSkipAndClosesTheGroup
   EXPECT_FALSE(s().PylonManobra8Script.passouEmbaixo);
   EXPECT_FALSE(s().PylonScript.passou);
   EXPECT_EQ(s().PylonManobra8Script.jaPassou, c.jaPassou);
-  EXPECT_FALSE(group(c.group).teste);
+  EXPECT_FALSE(group(c.group).teste());
   EXPECT_FALSE(anyVolumeOn(c.group));
   EXPECT_FLOAT_EQ(brightness(c.litRing), gates::PylonTeste::kAceso) << "closed, not dimmed";
 }

@@ -90,7 +90,7 @@ TEST_F(ManoeuvreFlightTest, TheLoopSwitchesInRealTimeWhilePaused) {
   EXPECT_FALSE(on("Loop1/PilaoLoop/Errado"));
   EXPECT_TRUE(s().PylonManobra8Script.passouEmbaixo);
   EXPECT_TRUE(s().PylonScript.passou);
-  EXPECT_TRUE(group("Loop1").teste);
+  EXPECT_TRUE(group("Loop1").teste());
 
   engine.time().setTimeScale(1.0f);
   const float left = pitchUntil(360.0f, -1.0f, [this] { return exited("Loop1/Anel/Certo"); });
@@ -128,7 +128,7 @@ TEST_F(ManoeuvreFlightTest, TheFigureEightArmsAfterATenthAndSwitchesRingsInRealT
   EXPECT_FALSE(on("Oito1/AnelAlto/Certo"));
   EXPECT_FALSE(on("Oito1/Pilao8/Certo"));
   EXPECT_TRUE(s().PylonManobra8Script.passouEmbaixo);
-  EXPECT_TRUE(group("Oito1").teste);
+  EXPECT_TRUE(group("Oito1").teste());
 
   engine.time().setTimeScale(1.0f);
   pitch(180.0f, -1.0f);

@@ -74,7 +74,7 @@ TEST_P(PenaltyTableTest, LeavingAGateVolume) {
   moveTo(c.volume == Volume::WrongSide ? 200.0f : 40.0f, c.volume == Volume::WrongLane ? 0.0f : 250.0f);
   s().PylonManobra8Script.passouEmbaixo = c.pending;
   s().AviaoMovimento.p = c.pBefore;
-  armed.teste = true;
+  armed.setTeste(true);
 
   flyPast(plain ? 320.0f : 920.0f);
 
@@ -88,7 +88,7 @@ TEST_P(PenaltyTableTest, LeavingAGateVolume) {
     EXPECT_EQ(recorder.framesSeen[i], c.signals[i] ? 1 : 0) << "penalidade" << i + 1;
     EXPECT_EQ(text(flashes[i]).enabled(), c.signals[i]) << flashes[i];
   }
-  EXPECT_EQ(armed.teste, !c.armedGroupClosed);
+  EXPECT_EQ(armed.teste(), !c.armedGroupClosed);
   EXPECT_EQ(object("Oito1/Pilao8/Certo").activeSelf(), !c.armedGroupClosed);
   EXPECT_EQ(object("Oito1/Pilao8/Errado").activeSelf(), !c.armedGroupClosed);
 }

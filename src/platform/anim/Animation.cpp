@@ -37,6 +37,7 @@ bool Animation::play(std::string_view clipName) {
   if (current_ != nullptr && current_ != s) current_->playback_.stop();
   current_ = s;
   s->playback_.start();
+  setAtRest(false);
   ++generation_;
   return true;
 }
@@ -71,7 +72,12 @@ void Animation::bindAll() {
 }
 
 void Animation::evaluate(const Time& time) {
-  if (current_ == nullptr || !current_->isPlaying()) return;
+  // Only play() wakes a clip player: it rests from the frame it finds nothing playing
+  // (stopped, its clips replaced, its clip ended) until then.
+  if (!isPlaying()) {
+    setAtRest(true);
+    return;
+  }
   if (!bound_) bindAll();
   AnimationState& s = *current_;
   const double dt = unscaledTime ? std::min(time.unscaledDeltaTime(), Time::kMaximumDeltaTime) : time.deltaTime();
@@ -83,6 +89,7 @@ void Animation::evaluate(const Time& time) {
     // Replayed, stopped or switched off by the operation: the rest is not due.
     return generation_ == generation && system_ != nullptr;
   });
+  setAtRest(!isPlaying());
 }
 
 void Animation::awake() {

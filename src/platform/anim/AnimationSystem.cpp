@@ -8,8 +8,11 @@ namespace plat {
 AnimationSystem::AnimationSystem() : animated_(256), particles_(64) {}
 
 void AnimationSystem::evaluate(const Time& time) {
-  animated_.forEach([&](Animated& a) { a.evaluate(time); });
-  particles_.forEach([&](ParticleSystem& p) { p.simulate(time); });
+  animated_.forEach([&](Animated& a) {
+    if (!a.atRest()) a.evaluate(time);
+  });
+  const float dt = time.deltaTime();
+  if (dt > 0.0f) particles_.forEach([&](ParticleSystem& p) { p.simulate(dt); });
 }
 
 }  // namespace plat

@@ -26,7 +26,10 @@ void Animator::setController(AnimatorController controller) {
 }
 
 void Animator::setTrigger(std::string_view trigger) {
-  if (auto t = controller_.triggerNamed(trigger)) triggersSet_[*t] = 1;
+  if (auto t = controller_.triggerNamed(trigger)) {
+    triggersSet_[*t] = 1;
+    setAtRest(false);
+  }
 }
 
 void Animator::resetTrigger(std::string_view trigger) {
@@ -59,6 +62,7 @@ void Animator::enter(std::size_t state) {
   current_ = state;
   playback_.start();
   playback_.setSpeed(controller_.states[state].speed);
+  setAtRest(false);
   ++generation_;
 }
 
@@ -78,11 +82,21 @@ void Animator::takeTransition() {
 }
 
 void Animator::evaluate(const Time& time) {
-  if (controller_.states.empty()) return;
+  if (controller_.states.empty()) {
+    setAtRest(true);
+    return;
+  }
   if (!bound_) bindAll();
+  const std::uint32_t entered = generation_;
   takeTransition();
   const auto& clip = controller_.states[current_].clip;
-  if (!clip || !playback_.playing()) return;
+  if (!clip || !playback_.playing()) {
+    // Nothing plays and no state was entered this frame, so no waiting trigger can
+    // be taken: every frame would be this one until a trigger is set or a state
+    // entered, which wake the machine.
+    setAtRest(generation_ == entered);
+    return;
+  }
   const double dt = unscaledTime ? std::min(time.unscaledDeltaTime(), Time::kMaximumDeltaTime) : time.deltaTime();
   ClipBinding& binding = bindings_[current_];
   const ClipPlayback::Step step = playback_.advance(*clip, dt);

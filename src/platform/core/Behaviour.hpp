@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.hpp"
+#include "platform/core/FrameHooks.hpp"
 #include "platform/core/Sequence.hpp"
 #include "platform/core/SequenceName.hpp"
 
@@ -46,12 +49,20 @@ class Behaviour : public Component {
 
   bool started() const { return started_; }
 
+  // A script whose per-frame hook does nothing at all in its present state may say so:
+  // the frame then leaves that hook out, from the next call on, until the script says
+  // it has work again. It must say so in the same step that ends that state, whoever
+  // ends it; both count as a change of activation (World::activationVersion).
+  void setHookIdle(FrameHook hook, bool idle);
+  bool hookIdle(FrameHook hook) const { return (idleHooks_ & hook) != 0; }
+
  protected:
   Behaviour() = default;
 
  private:
   friend class Engine;
   bool started_ = false;
+  std::uint8_t idleHooks_ = 0;
 };
 
 }  // namespace plat

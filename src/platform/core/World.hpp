@@ -66,7 +66,7 @@ class World {
   // component: caches of a subtree's shape are still good while it stays the same.
   std::uint64_t structureVersion() const { return structureVersion_; }
   // Changes whenever an object's state in the hierarchy or a component's enabled flag
-  // changes, or a script is attached.
+  // changes, a script is attached, or a script's hook goes idle or has work again.
   std::uint64_t activationVersion() const { return activationVersion_; }
   // Changes whenever an object comes alive in the hierarchy, a component is enabled or
   // a script is attached: until then no script can have become ready to start, since

@@ -71,11 +71,15 @@ void Engine::setRewardedVideo(Owned<RewardedVideo> provider) { rewardedVideo_ = 
 
 Engine::~Engine() = default;
 
-void Engine::runStarts() {
-  // Nothing has become ready since the last pass that found nothing new (switching
-  // things off, as gates do in play, makes nothing ready).
+// The test alone, apart from the walk, so that the frame makes it in place: in play
+// nothing has become ready since the last pass that found nothing new (switching
+// things off, as gates do, makes nothing ready).
+inline void Engine::runStarts() {
   const std::uint64_t version = world_->readinessVersion();
-  if (startsCheckedAt_ == version) return;
+  if (startsCheckedAt_ != version) startReady(version);
+}
+
+void Engine::startReady(std::uint64_t version) {
   // Behaviours attached by a start() start in the same pass.
   std::vector<Behaviour*>& unstarted = world_->unstartedBehaviours();
   bool anyStarted = false;

@@ -109,11 +109,12 @@ class Engine {
 
  private:
   void runStarts();
+  void startReady(std::uint64_t version);
   std::optional<std::uint64_t> startsCheckedAt_;  // the world's readiness version then
   std::uint64_t startsMade_ = 0;                  // scripts started so far
-  HookPass fixedUpdatePass_;
-  HookPass updatePass_;
-  HookPass lateUpdatePass_;
+  HookPass fixedUpdatePass_{kFixedUpdateHook};
+  HookPass updatePass_{kUpdateHook};
+  HookPass lateUpdatePass_{kLateUpdateHook};
 
   Owned<SequencePool> sequencePool_;
   Time time_;

@@ -5,12 +5,12 @@
 #include "platform/core/World.hpp"
 
 namespace plat {
-namespace {
 
-// isActiveAndEnabled(), spelt out here where it runs for every script every frame.
-bool isLive(const Behaviour& b) { return b.started() && b.enabled() && b.gameObject().activeInHierarchy(); }
-
-}  // namespace
+// isActiveAndEnabled(), spelt out here where it runs for every script every frame, and
+// the hook not idle.
+bool HookPass::isLive(const Behaviour& b) const {
+  return b.started() && b.enabled() && !b.hookIdle(kind_) && b.gameObject().activeInHierarchy();
+}
 
 template <HookPass::Hook hook>
 void HookPass::run(const World& world, const std::vector<Behaviour*>& behaviours, std::uint64_t starts) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/FrameHooks.hpp"
+
 namespace plat {
 
 class Behaviour;
@@ -13,12 +15,16 @@ class World;
 // on switched-off objects (the tracks not flown, gates waiting), so the pass keeps
 // the places in the world's list of those that were live when it last looked, and
 // calls only those while nothing that decides liveness has changed: no object's
-// state in the hierarchy, no enabled flag, no script attached, started or deleted.
+// state in the hierarchy, no enabled flag, no script attached, started or deleted, no
+// script's hook gone idle or given work again (Behaviour::setHookIdle).
 // Should a call change any of it, the pass goes on over the whole list from the
 // next place, as a plain walk would: the calls are the same, in the same order.
 class HookPass {
  public:
   using Hook = void (Behaviour::*)();
+
+  // `kind` is the hook the pass calls, so that scripts idle in it are left out.
+  explicit HookPass(FrameHook kind) : kind_(kind) {}
 
   // `starts` counts the scripts started so far. Scripts added during the pass join
   // in the next one. The hook is a template argument so that each call is a plain
@@ -28,6 +34,7 @@ class HookPass {
   void makeRoom(std::size_t places) { live_.reserve(places); }
 
  private:
+  bool isLive(const Behaviour& b) const;
   bool current(const World& world, std::size_t count, std::uint64_t starts) const;
   void look(const World& world, const std::vector<Behaviour*>& behaviours, std::uint64_t starts);
 
@@ -37,6 +44,7 @@ class HookPass {
     std::size_t place;
   };
 
+  FrameHook kind_;
   std::vector<Listed> live_;
   bool looked_ = false;
   std::uint64_t activation_ = 0;

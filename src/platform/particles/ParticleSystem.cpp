@@ -49,6 +49,7 @@ void ParticleSystem::play() {
   if (isEmitting()) return;
   playing_ = true;
   emitting_ = true;
+  asleep_ = false;
   burstDue_ = true;
   cycleTime_ = 0.0f;
   owed_ = 0.0;

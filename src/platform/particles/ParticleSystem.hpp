@@ -95,16 +95,19 @@ class ParticleSystem : public Component {
   glm::vec4 colourOf(const Particle& p) const { return glm::mix(startColour, endColour, lifeOf(p)); }
   float sizeOf(const Particle& p) const { return glm::mix(startSize, endSize, lifeOf(p)); }
 
-  // The evaluation point's step. A system with nothing alive and nothing to emit
-  // only keeps its clock: the ones that wait for their moment (a burst at the
-  // finish) cost the frame next to nothing.
-  void simulate(const Time& time) {
-    const float dt = time.deltaTime();
-    if (dt <= 0.0f) return;
+  // The evaluation point's step over `dt` seconds of scaled time, more than none:
+  // a paused frame is not simulated. A system with nothing alive and nothing to
+  // emit falls asleep and then only keeps its clock: the ones that wait for their
+  // moment (a burst at the finish) cost the frame a flag and an addition. Only
+  // play() can give a sleeper something to do, and it wakes it; stopping or
+  // clearing a sleeper leaves it as it is.
+  void simulate(float dt) {
     clock_ += dt;
+    if (asleep_) return;
     if (liveCount() == 0 && !isEmitting()) {
       clear();
       playing_ = false;  // a single cycle ends with its last particle
+      asleep_ = true;
       return;
     }
     advance(dt);
@@ -137,13 +140,15 @@ class ParticleSystem : public Component {
   // The live particles are store_[first_, end_), in the order they left; the dead
   // leave from the front, and the live ones move back to the start only when the end
   // of the store is reached, so the store holds twice the budget, sized up front.
+  // The clock and the sleep flag first: they are all a sleeper's frame reads.
+  double clock_ = 0.0;
+  bool asleep_ = false;
   std::vector<Particle> store_;
   std::size_t first_ = 0;
   std::size_t end_ = 0;
   // Whether they also die in that order: not once a shorter life follows a longer one.
   bool diesInOrder_ = true;
   double lastDeath_ = 0.0;
-  double clock_ = 0.0;
   std::int32_t budget_ = kDefaultBudget;
   bool playing_ = false;
   bool emitting_ = false;

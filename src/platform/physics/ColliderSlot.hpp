@@ -24,7 +24,7 @@ struct ColliderSlot {
   bool inWorld = false;  // added to Bullet once; disabled, it stays there filtered out
   // Whether the collider is a trigger box along the world axes at `current`, and then its half
   // extents with margin: the tracking tells cheaply from them whether it holds a mover.
-  // Kept by place(), which every change of `current` goes through.
+  // Kept by placeOn(), which every change of `current` goes through.
   bool alignedBox = false;
   BodyId body;  // not valid for a standalone volume
   btVector3 boundsMin{0, 0, 0};  // the swept bounds of a body collider, or a volume's bounds
@@ -46,8 +46,10 @@ struct ColliderSlot {
 
   bool onBody() const { return body.valid(); }
 
-  void place(const btTransform& pose) {
-    current = pose;
+  // `current` becomes `local` carried by `carrierPose`, worked out in place rather than
+  // through a temporary transform, since the bodies' colliders are placed every step.
+  void placeOn(const btTransform& carrierPose) {
+    current.mult(carrierPose, local);
     alignedBox = trigger && shape->getShapeType() == BOX_SHAPE_PROXYTYPE &&
                  current.getBasis() == btMatrix3x3::getIdentity();
     alignedHalf = alignedBox ? static_cast<const btBoxShape&>(*shape).getHalfExtentsWithMargin() : btVector3(0, 0, 0);

@@ -180,7 +180,7 @@ void PhysicsWorld::followBodies() {
   btDbvtBroadphase& broadphase = parts_->bullet.broadphase();
   for (std::uint32_t index : parts_->movers) {
     ColliderSlot& c = parts_->colliders.at(index);
-    c.place(c.carrier->getWorldTransform() * c.local);
+    c.placeOn(c.carrier->getWorldTransform());
     c.object->setWorldTransform(c.current);
     // The sweep starts where the last step ended (or tracking began), whose bounds are known.
     c.previousMin = c.boundsMin = c.currentMin;
@@ -282,10 +282,8 @@ void PhysicsWorld::setRotation(BodyId id, const glm::quat& rotation) {
 void PhysicsWorld::setPose(BodyId id, const Pose& pose) {
   BodySlot* b = parts_->bodies.find(id);
   if (b == nullptr) return;
-  btTransform t = b->body->getWorldTransform();
-  t.setOrigin(toBullet(pose.position));
-  t.setRotation(toBullet(pose.rotation));
-  b->body->setCenterOfMassTransform(t);
+  // Both parts are replaced: nothing of the old transform needs copying first.
+  b->body->setCenterOfMassTransform(toBullet(pose));
 }
 
 Pose PhysicsWorld::pose(BodyId id) const {
@@ -325,7 +323,7 @@ ColliderId PhysicsWorld::addStaticCollider(const Pose& world, const ColliderDesc
   slot.object->setCollisionShape(slot.shape.get());
   slot.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                  (desc.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-  slot.place(toBullet(world) * slot.local);
+  slot.placeOn(toBullet(world));
   slot.previous = slot.current;
   slot.object->setWorldTransform(slot.current);
   slot.shape->getAabb(slot.current, slot.boundsMin, slot.boundsMax);
@@ -372,7 +370,7 @@ bool PhysicsWorld::colliderEnabled(ColliderId id) const {
 void PhysicsWorld::setStaticPose(ColliderId id, const Pose& world) {
   ColliderSlot* c = parts_->colliders.find(id);
   if (c == nullptr || c->onBody()) return;
-  c->place(toBullet(world) * c->local);
+  c->placeOn(toBullet(world));
   c->previous = c->current;
   c->object->setWorldTransform(c->current);
   c->shape->getAabb(c->current, c->boundsMin, c->boundsMax);
@@ -422,7 +420,7 @@ void PhysicsWorld::attach(ColliderId id, ColliderSlot& c) {
   }
   BodySlot& b = *parts_->bodies.find(c.body);
   // Tracking starts here: the collider has swept nothing yet.
-  c.place(b.body->getWorldTransform() * c.local);
+  c.placeOn(b.body->getWorldTransform());
   c.previous = c.current;
   object->setWorldTransform(c.current);
   c.shape->getAabb(c.current, c.boundsMin, c.boundsMax);

@@ -69,12 +69,13 @@ void TriggerTracker::collect(ColliderSlots& colliders, const std::vector<std::ui
                              std::vector<TriggerEvent>& events) {
   pending_.clear();
   for (std::uint32_t index : movers) collectFor(colliders, index);
+  // Events are timed and ordered only when there are several to order; most steps have none.
   if (pending_.size() > 1) {
     for (TimedEvent& e : pending_) e.time = timeOf(colliders, e);
+    std::sort(pending_.begin(), pending_.end(), [](const TimedEvent& a, const TimedEvent& b) {
+      return a.time != b.time ? a.time < b.time : a.order < b.order;
+    });
   }
-  std::sort(pending_.begin(), pending_.end(), [](const TimedEvent& a, const TimedEvent& b) {
-    return a.time != b.time ? a.time < b.time : a.order < b.order;
-  });
   for (const TimedEvent& e : pending_) events.push_back(e.event);
 }
 

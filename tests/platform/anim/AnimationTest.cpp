@@ -230,6 +230,13 @@ TEST_F(AnimationTest, WrapModesDecideWhatHappensAtTheEnd) {
     EXPECT_NEAR(anim.state("Voo")->normalizedTime(), c.normalizedTime, 1e-3f);
     EXPECT_NEAR(anim.gameObject().children().front()->transform().localPosition().x, c.modelX, 1e-2f);
     EXPECT_EQ(probe().ends, 1);
+    // Finished, stopped or still going: played again, it starts over and moves.
+    anim.stop();
+    run(0.5, 0.1);
+    anim.play();
+    run(1.0, 0.1);
+    EXPECT_TRUE(anim.isPlaying());
+    EXPECT_NEAR(anim.gameObject().children().front()->transform().localPosition().x, 10.0f, 1e-2f);
   }
 }
 

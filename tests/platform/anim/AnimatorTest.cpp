@@ -98,6 +98,44 @@ TEST_F(AnimatorTest, ATriggerWaitsUntilATransitionFromTheCurrentStateTakesIt) {
   EXPECT_EQ(anim.currentState(), "Nivelado");
 }
 
+// Level flight has no clip: the machine has nothing to do until a trigger comes.
+const char* kChained = R"({
+  "states": [
+    {"name": "Reto"},
+    {"name": "Alinhado"},
+    {"name": "Direita", "clip": {"tracks": [{"property": "rotation", "keys": [[0, 0, 0, 0], [0.25, 0, 0, -30], [0.5, 0, 0, 0]]}]}}],
+  "default": "Reto",
+  "transitions": [{"trigger": "Alinhar", "from": "Reto", "to": "Alinhado"},
+                  {"trigger": "Direita", "from": "Alinhado", "to": "Direita"}]})";
+
+TEST_F(AnimatorTest, AnIdleMachineStillAnswersEveryTriggerAndPlay) {
+  ASSERT_TRUE(load(kChained));
+  plat::Animator& anim = animator();
+  run(0.5);
+  // Both set while idle: one transition a frame, the second from the state the first entered.
+  anim.setTrigger("Direita");
+  anim.setTrigger("Alinhar");
+  engine.frame(0.02);
+  EXPECT_EQ(anim.currentState(), "Alinhado");
+  engine.frame(0.02);
+  EXPECT_EQ(anim.currentState(), "Direita");
+  run(0.6);
+  EXPECT_EQ(anim.currentState(), "Reto") << "the one-shot went back to the default";
+
+  anim.setTrigger("Direita");  // none from "Reto": it waits
+  run(0.5);
+  EXPECT_EQ(anim.currentState(), "Reto");
+  anim.setTrigger("Alinhar");
+  run(0.1);
+  EXPECT_EQ(anim.currentState(), "Direita") << "the waiting trigger taken once the first one led there";
+  run(0.6);
+
+  ASSERT_TRUE(anim.play("Direita"));
+  run(0.24);
+  EXPECT_EQ(anim.currentState(), "Direita");
+  EXPECT_NEAR(roll(), 331.2f, 0.05f) << "played while idle, it poses its object";
+}
+
 TEST_F(AnimatorTest, StateMachinesThatNameMissingStatesAreRefused) {
   const char* cases[][2] = {
       {R"({"states": []})", "needs a list of \"states\""},

@@ -221,4 +221,35 @@ TEST_F(FrameOrderTest, AScriptSwitchedOnOrOffByAnEarlierOneIsCalledAsItStandsThe
   EXPECT_EQ(frame(0.005), (Lines{"c:update", "c:late"}));
 }
 
+// A script idle in a hook is left out of that hook only, from the next call on; given
+// work again, even by a script earlier in the same pass, it is called in that pass.
+TEST_F(FrameOrderTest, AnIdleHookIsLeftOutUntilItHasWorkAgain) {
+  struct Idler : plat::Behaviour {
+    plat::Behaviour* idle = nullptr;
+    plat::Behaviour* wake = nullptr;
+    void update() override {
+      if (idle != nullptr) idle->setHookIdle(plat::kUpdateHook, true);
+      if (wake != nullptr) wake->setHookIdle(plat::kUpdateHook, false);
+    }
+  };
+  Idler& idler = engine.world().createObject("idler").addComponent<Idler>();
+  Recorder& b = add("b");
+  Recorder& c = add("c");
+  engine.time().setTimeScale(0.0f);  // no fixed steps in between
+  frame(0.005);
+  b.setHookIdle(plat::kUpdateHook, true);
+  EXPECT_EQ(frame(0.005), (Lines{"c:update", "b:late", "c:late"}));
+  EXPECT_EQ(frame(0.005), (Lines{"c:update", "b:late", "c:late"}));
+
+  idler.wake = &b;
+  idler.idle = &c;
+  EXPECT_EQ(frame(0.005), (Lines{"b:update", "b:late", "c:late"}));
+  idler.wake = nullptr;
+  idler.idle = nullptr;
+  EXPECT_EQ(frame(0.005), (Lines{"b:update", "b:late", "c:late"}));
+  c.setHookIdle(plat::kUpdateHook, false);
+  c.setHookIdle(plat::kLateUpdateHook, true);
+  EXPECT_EQ(frame(0.005), (Lines{"b:update", "c:update", "b:late"}));
+}
+
 }  // namespace

@@ -226,3 +226,30 @@ TEST_F(ParticleSystemTest, UnknownShapesAreRefused) {
 }
 
 }  // namespace
+
+TEST_F(ParticleSystemTest, AnEffectAtRestWakesOnPlayWhateverWasDoneToItMeanwhile) {
+  plat::ParticleSystem& confetti =
+      effect(R"("playOnAwake": false, "looping": false, "duration": 0.1, "emissionRate": 0, "burst": 20, "startLifetime": 0.4)");
+  run(1.0);
+  // Handled while at rest: none of these may keep it from waking, nor make it wake.
+  confetti.stop();
+  confetti.clear();
+  confetti.setMaxParticles(12);
+  run(0.2);
+  EXPECT_TRUE(confetti.particles().empty());
+  EXPECT_FALSE(confetti.isPlaying());
+
+  // Woken, it plays its cycle and rests again, as often as it is played.
+  for (int rest = 1; rest <= 2; ++rest) {
+    SCOPED_TRACE(rest);
+    confetti.play();
+    engine.frame(0.02);
+    ASSERT_EQ(confetti.particles().size(), 12u) << "the burst, within the budget set while at rest";
+    run(0.2);
+    // Its clock kept running while it rested: the burst has aged by the frames since.
+    for (const plat::Particle& p : confetti.particles()) EXPECT_NEAR(confetti.ageOf(p), 0.2, 1e-4);
+    run(0.3);
+    EXPECT_TRUE(confetti.particles().empty());
+    EXPECT_FALSE(confetti.isPlaying());
+  }
+}
