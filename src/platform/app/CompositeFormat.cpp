@@ -5,6 +5,29 @@ namespace plat {
 namespace {
 // Beyond this many digits a bound on the number no longer fits in 64 bits.
 constexpr std::size_t kMostFixedDigits = 19;
+
+// The two digits of every number below 100, so that a number is written two digits a
+// step: the clock's fields take one or two steps instead of two or three.
+struct DigitPairs {
+  char text[200];
+  constexpr DigitPairs() : text{} {
+    for (int n = 0; n < 100; ++n) {
+      text[2 * n] = static_cast<char>('0' + n / 10);
+      text[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+  }
+};
+constexpr DigitPairs kDigitPairs;
+
+// Writes value's digits ending just before end; the zeros before them are already there.
+void writeDigits(char* end, std::uint64_t value) {
+  for (; value >= 10; value /= 100) {
+    const char* pair = kDigitPairs.text + 2 * (value % 100);
+    *--end = pair[1];
+    *--end = pair[0];
+  }
+  if (value != 0) *--end = static_cast<char>('0' + value);
+}
 }  // namespace
 
 CompositeFormat::CompositeFormat(std::string_view format) {
@@ -39,9 +62,7 @@ bool CompositeFormat::writeFixedLength(std::string& out, std::initializer_list<F
     if (slot.argument >= args.size()) return false;
     const FormatArg& arg = args.begin()[slot.argument];
     if (arg.isText() || arg.negative() || arg.magnitude() >= slot.bound) return false;
-    std::uint64_t rest = arg.magnitude();
-    for (char* digit = out.data() + slot.at + slot.digits; rest != 0; rest /= 10)
-      *--digit = static_cast<char>('0' + rest % 10);
+    writeDigits(out.data() + slot.at + slot.digits, arg.magnitude());
   }
   return true;
 }

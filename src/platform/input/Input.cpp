@@ -21,13 +21,13 @@ void Input::keyDown(Key key) { queue_.push_back({Event::Kind::KeyDown, 0, {}, ke
 void Input::keyUp(Key key) { queue_.push_back({Event::Kind::KeyUp, 0, {}, key}); }
 void Input::textInput(std::string_view utf8) { pendingText_.append(utf8); }
 
-void Input::setAxis(std::string_view name, float value) {
-  for (auto& a : axes_)
-    if (a.name == name) {
-      a.value = value;
-      return;
-    }
-  axes_.push_back({std::string(name), value});
+void Input::setAxis(std::string_view name, float value) { setAxis(axisSlot(name), value); }
+
+Input::AxisSlot Input::axisSlot(std::string_view name) {
+  for (std::size_t i = 0; i < axes_.size(); ++i)
+    if (axes_[i].name == name) return {i};
+  axes_.push_back({std::string(name), 0.0f});
+  return {axes_.size() - 1};
 }
 
 bool Input::takeKeyPress(Key key) {

@@ -17,6 +17,12 @@ namespace plat {
 // in the frame after it ended.
 class Input {
  public:
+  // A virtual axis found once by name, for a reader or feeder that uses it every frame.
+  // Axes are never taken away, so a slot stays good for the input's lifetime.
+  struct AxisSlot {
+    std::size_t index = 0;
+  };
+
   Input();
 
   // Producers.
@@ -28,6 +34,9 @@ class Input {
   void keyUp(Key key);
   // Virtual axes ("Vertical") are fed by on-screen controls, keys and gamepads.
   void setAxis(std::string_view name, float value);
+  void setAxis(AxisSlot slot, float value) { axes_[slot.index].value = value; }
+  // The named axis's slot; an axis not fed yet is made, reading 0 as before.
+  AxisSlot axisSlot(std::string_view name);
   // UTF-8 text typed this frame (the on-screen or physical keyboard).
   void textInput(std::string_view utf8);
 
@@ -46,6 +55,7 @@ class Input {
   // readers in the frame no longer see it pressed. False when it was not pressed.
   bool takeKeyPress(Key key);
   float axis(std::string_view name) const;
+  float axis(AxisSlot slot) const { return axes_[slot.index].value; }
   const std::string& typedText() const { return typed_; }
 
  private:

@@ -13,10 +13,21 @@ namespace plat {
 void AxisControl::feed(float value, Source source) {
   value_ = value;
   source_ = source;
-  engine().input().setAxis(axisName, value);
+  engine().input().setAxis(axisSlot(), value);
 }
 
-void AxisControl::awake() { rect_ = gameObject().getComponent<RectTransform>(); }
+void AxisControl::awake() {
+  rect_ = gameObject().getComponent<RectTransform>();
+  axisSlot();
+}
+
+Input::AxisSlot AxisControl::axisSlot() {
+  if (!axisFound_) {
+    axis_ = engine().input().axisSlot(axisName);
+    axisFound_ = true;
+  }
+  return axis_;
+}
 
 float AxisControl::pixelsForFullDeflection() const {
   // The element's scale on screen turns canvas units into pixels.
@@ -58,7 +69,7 @@ void AxisControl::readInput(const Input& input) {
 
 void AxisControl::syncVisuals() {
   if (knob == nullptr) return;
-  const float target = std::clamp(engine().input().axis(axisName), -1.0f, 1.0f);
+  const float target = std::clamp(engine().input().axis(axisSlot()), -1.0f, 1.0f);
   // Real time, so that it springs back in a paused game too; the pass runs more than
   // once a frame.
   const double now = engine().time().realtimeSinceStartup();

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/input/Input.hpp"
 #include "platform/ui/UiControl.hpp"
 
 namespace plat {
@@ -20,6 +21,9 @@ class RectTransform;
 // Its knob, when it has one, shows the axis whatever feeds it (finger, keys, gamepad):
 // it sits knobTravel canvas units up at +1 and down at -1, follows the axis at once,
 // and springs back to the middle when the axis is let go.
+//
+// The axis is found by its name once, when the control wakes: axisName is a setting
+// of the scene, not changed in play.
 class AxisControl : public UiControl {
  public:
   std::string axisName = "Vertical";
@@ -44,8 +48,12 @@ class AxisControl : public UiControl {
   enum class Source { None, Finger, Keys };
   void feed(float value, Source source);
   float pixelsForFullDeflection() const;
+  // Found when the control wakes, or at its first use should that come first.
+  Input::AxisSlot axisSlot();
 
   RectTransform* rect_ = nullptr;
+  Input::AxisSlot axis_;
+  bool axisFound_ = false;
   int finger_ = -1;
   glm::vec2 pressPosition_{0.0f};
   float value_ = 0.0f;

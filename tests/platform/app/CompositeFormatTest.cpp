@@ -40,6 +40,8 @@ TEST(CompositeFormatTest, PrintsWhatFormatCompositePrints) {
                                                          std::initializer_list<plat::FormatArg>{7, 42, 5},
                                                          std::initializer_list<plat::FormatArg>{99, 59, 999},
                                                          std::initializer_list<plat::FormatArg>{100, 0, 0},
+                                                         std::initializer_list<plat::FormatArg>{10, 1, 100},
+                                                         std::initializer_list<plat::FormatArg>{1, 10, 101},
                                                          std::initializer_list<plat::FormatArg>{9999999999999999999u, 9, 10},
                                                          std::initializer_list<plat::FormatArg>{7, 42},
                                                          std::initializer_list<plat::FormatArg>{}}) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "platform/input/Input.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -133,6 +134,25 @@ TEST_F(AxisControlTest, TheKnobFollowsTheAxisAndSpringsBackWhenReleased) {
     for (int i = 0; i < 20; ++i) frame();
     EXPECT_EQ(knobY(), 0.0f);
   }
+}
+
+// An axis found once by slot is the named axis, whichever side feeds it and however
+// many axes are made after it; one not fed yet reads 0 as by name.
+TEST(InputAxisSlotTest, ASlotReadsAndFeedsTheNamedAxis) {
+  plat::Input input;
+  const plat::Input::AxisSlot vertical = input.axisSlot("Vertical");
+  EXPECT_EQ(input.axis(vertical), 0.0f);
+  EXPECT_EQ(input.axis("Vertical"), 0.0f);
+  input.setAxis("Vertical", 0.25f);
+  EXPECT_EQ(input.axis(vertical), 0.25f);
+  for (int i = 0; i < 40; ++i) input.setAxis("Axis" + std::to_string(i), static_cast<float>(i));
+  const plat::Input::AxisSlot horizontal = input.axisSlot("Horizontal");
+  input.setAxis(vertical, -0.5f);
+  input.setAxis(horizontal, 0.75f);
+  EXPECT_EQ(input.axis("Vertical"), -0.5f);
+  EXPECT_EQ(input.axis("Horizontal"), 0.75f);
+  EXPECT_EQ(input.axis("Axis39"), 39.0f);
+  EXPECT_EQ(input.axisSlot("Vertical").index, vertical.index);
 }
 
 }  // namespace
