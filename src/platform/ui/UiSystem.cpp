@@ -9,6 +9,16 @@
 #include "platform/ui/ScreenKeyboard.hpp"
 
 namespace plat {
+namespace {
+
+// The live controls of the root canvases, back to front.
+template <typename Visit>
+void eachLiveRootControl(const std::vector<Canvas*>& canvases, const Visit& visit) {
+  for (Canvas* c : canvases)
+    if (c->gameObject().parent() == nullptr) c->tree().eachLiveControl(visit);
+}
+
+}  // namespace
 
 UiSystem::UiSystem(const ComponentRegistry& registry) {
   for (const auto& type : registry.types())
@@ -62,17 +72,13 @@ void UiSystem::inputPhase(Input& input, glm::ivec2 screenSize) {
   const World* world = canvases_.empty() ? nullptr : &canvases_.front()->gameObject().world();
   const std::uint64_t activation = world != nullptr ? world->activationVersion() : 0;
   frontToBack_.clear();
-  for (Canvas* c : canvases_)
-    if (c->gameObject().parent() == nullptr)
-      c->tree().eachLiveControl([&](UiControl& control) {
-        control.readInput(input);
-        frontToBack_.push_back(&control);
-      });
+  eachLiveRootControl(canvases_, [&](UiControl& control) {
+    control.readInput(input);
+    frontToBack_.push_back(&control);
+  });
   if (world != nullptr && world->activationVersion() != activation) {
     frontToBack_.clear();
-    for (Canvas* c : canvases_)
-      if (c->gameObject().parent() == nullptr)
-        c->tree().eachLiveControl([&](UiControl& control) { frontToBack_.push_back(&control); });
+    eachLiveRootControl(canvases_, [&](UiControl& control) { frontToBack_.push_back(&control); });
   }
   std::reverse(frontToBack_.begin(), frontToBack_.end());
   focus_.readKeys(input, *this, frontToBack_);
