@@ -1,11 +1,14 @@
 #include "platform/core/Transform.hpp"
 
+#include <cstring>
+
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/ScaleWatcher.hpp"
 
 namespace plat {
 
@@ -29,8 +32,10 @@ void Transform::setLocalRotation(const glm::quat& q) {
   touched();
 }
 void Transform::setLocalScale(const glm::vec3& s) {
+  const bool changed = scaleWatcher_ != nullptr && std::memcmp(&s, &localScale_, sizeof s) != 0;
   localScale_ = s;
   touched();
+  if (changed) scaleWatcher_->localScaleChanged();
 }
 
 glm::vec3 Transform::position() const {

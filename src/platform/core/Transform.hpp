@@ -9,6 +9,7 @@
 namespace plat {
 
 class GameObject;
+class ScaleWatcher;
 
 // Position, rotation and scale of an object relative to its parent, with world
 // read-outs through the parent chain. Rotations follow the conventions of Math.hpp.
@@ -29,6 +30,9 @@ class Transform {
   void setLocalPosition(const glm::vec3& p);
   void setLocalRotation(const glm::quat& q);
   void setLocalScale(const glm::vec3& s);
+  // Told whenever setLocalScale changes the scale (bit for bit); one watcher at most.
+  void watchScale(ScaleWatcher* watcher) { scaleWatcher_ = watcher; }
+  const ScaleWatcher* scaleWatcher() const { return scaleWatcher_; }
 
   glm::vec3 position() const;
   glm::quat rotation() const;
@@ -65,6 +69,7 @@ class Transform {
   glm::vec4 localRotation_{0.0f, 0.0f, 0.0f, 1.0f};  // x, y, z, w: the identity
   glm::vec3 localScale_{1.0f};
   std::uint64_t ownVersion_ = 0;
+  ScaleWatcher* scaleWatcher_ = nullptr;
 };
 
 }  // namespace plat

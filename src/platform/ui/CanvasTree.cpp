@@ -16,18 +16,6 @@ CanvasTree::LayoutInputs inputsOf(const RectTransform& r, const Transform& t) {
   const glm::vec3& s = t.localScale();
   return {r.revision(), glm::vec2(s.x, s.y)};
 }
-
-bool scaleChanged(const Transform& t, const CanvasTree::LayoutInputs& used) {
-  const glm::vec3& s = t.localScale();
-  const glm::vec2 scale(s.x, s.y);
-  return std::memcmp(&scale, &used.localScale, sizeof scale) != 0;
-}
-
-// Whether an element's own layout inputs differ from those its placement was made of.
-// The layout's setters count its changes; the scale is read from the transform.
-bool inputsChanged(const RectTransform& r, const Transform& t, const CanvasTree::LayoutInputs& used) {
-  return r.revision() != used.revision || scaleChanged(t, used);
-}
 }  // namespace
 
 bool CanvasTree::matches(const GameObject& object, std::size_t& index) const {
@@ -57,7 +45,6 @@ void CanvasTree::resync(GameObject& root, const std::vector<const ComponentType*
   ++rebuilds_;
   // Room for every element and graphic, so that laying out again never allocates.
   laidOut_.valid = false;
-  laidOut_.elements.reserve(nodes_.size());
   laidOut_.raycastFlags.reserve(graphics_.size());
   laidOut_.hits.reserve(graphics_.size());
   liveControls_.reserve(controls_.size());
@@ -104,15 +91,17 @@ void CanvasTree::add(GameObject& object, std::int32_t parent, const std::vector<
   n.graphicCount = static_cast<std::uint32_t>(graphics_.size()) - n.firstGraphic;
   n.controlCount = static_cast<std::uint32_t>(controls_.size()) - n.firstControl;
   n.handlerCount = static_cast<std::uint32_t>(handlers_.size()) - n.firstHandler;
+  // The element's scale places it: its changes are reported rather than looked for.
+  if (n.rect != nullptr) object.transform().watchScale(n.rect);
   if (n.controlCount > 0) controlRuns_.push_back({&object, n.firstControl, n.controlCount});
   nodes_.push_back(std::move(n));
   for (GameObject* child : object.children()) add(*child, index, handlerTypes);
   nodes_[static_cast<std::size_t>(index)].end = static_cast<std::int32_t>(nodes_.size());
 }
 
-void CanvasTree::layout(glm::vec2 screenSize, float scale, const Revisions& revisions, std::vector<UiDrawItem>* draw,
+void CanvasTree::layout(glm::vec2 screenSize, float scale, const Changes& changes, std::vector<UiDrawItem>* draw,
                         std::vector<RaycastEntry>& hits) {
-  if (draw == nullptr && placeMoved(screenSize, scale, revisions)) {
+  if (draw == nullptr && placeMoved(screenSize, scale, changes)) {
     hits.insert(hits.end(), laidOut_.hits.begin(), laidOut_.hits.end());
     return;
   }
@@ -123,33 +112,33 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, const Revisions& revi
   laidOut_.activation = laidOut_.valid ? nodes_.front().object->world().activationVersion() : 0;
   laidOut_.screenSize = screenSize;
   laidOut_.scale = scale;
-  laidOut_.revisions = revisions;
+  laidOut_.raycast = changes.raycast;
   laidOut_.hits.assign(hits.begin() + static_cast<std::ptrdiff_t>(firstHit), hits.end());
   ++fullLayouts_;
 }
 
-bool CanvasTree::placeMoved(glm::vec2 screenSize, float scale, const Revisions& revisions) {
+bool CanvasTree::placeMoved(glm::vec2 screenSize, float scale, const Changes& changes) {
   if (!laidOut_.valid || laidOut_.structure != syncedVersion_ ||
       laidOut_.activation != nodes_.front().object->world().activationVersion() ||
       std::memcmp(&laidOut_.screenSize, &screenSize, sizeof screenSize) != 0 ||
       std::memcmp(&laidOut_.scale, &scale, sizeof scale) != 0)
     return false;
-  if (revisions.raycast != laidOut_.revisions.raycast)
+  if (changes.raycast != laidOut_.raycast)
     for (const RaycastFlag& f : laidOut_.raycastFlags)
       if (f.graphic->raycastTarget() != f.raycastTarget) return false;
-  const bool valuesSet = revisions.layout != laidOut_.revisions.layout;
-  laidOut_.revisions = revisions;
-  if (!valuesSet) {
-    // No element's layout values were set since: only a scale can have changed.
-    const auto scaled = [](const ElementInputs& e) { return scaleChanged(*e.transform, e.inputs); };
-    if (std::none_of(laidOut_.elements.begin(), laidOut_.elements.end(), scaled)) return true;
-  }
+  laidOut_.raycast = changes.raycast;
+  // Placing an element whose inputs did not change is no change: a tree whose list
+  // overflowed is placed whole, each element checking its own inputs.
   bool moved = false;
-  for (ElementInputs& e : laidOut_.elements) {
-    if (!inputsChanged(*e.rect, *e.transform, e.inputs)) continue;
-    placeSubtree(e.node, screenSize, scale);
-    e.inputs = nodes_[e.node].inputs;
+  if (changes.overflowed) {
+    placeSubtree(0, screenSize, scale);
     moved = true;
+  } else {
+    for (const ChangedElement& c : changes.elements) {
+      if (c.tree != this || c.node >= nodes_.size() || nodes_[c.node].rect != c.rect) continue;
+      placeSubtree(c.node, screenSize, scale);
+      moved = true;
+    }
   }
   if (moved)
     for (RaycastEntry& hit : laidOut_.hits) hit.rect = node(hit.element.node).screenRect;
@@ -177,7 +166,7 @@ void CanvasTree::place(std::size_t i, glm::vec2 screenSize, float scale) {
     const Node& parent = node(n.parent);
     const Transform& transform = n.object->transform();
     if (n.placementVersion == 0 || n.parentVersionUsed != parent.placementVersion ||
-        (n.rect != nullptr && inputsChanged(*n.rect, transform, n.inputs))) {
+        (n.rect != nullptr && n.rect->revision() != n.inputs.revision)) {
       n.parentVersionUsed = parent.placementVersion;
       if (n.rect != nullptr) {
         n.inputs = inputsOf(*n.rect, transform);
@@ -187,12 +176,15 @@ void CanvasTree::place(std::size_t i, glm::vec2 screenSize, float scale) {
       }
     }
   }
-  if (n.rect != nullptr) n.rect->placement_ = n.placement;
+  if (n.rect != nullptr) {
+    n.rect->placement_ = n.placement;
+    n.rect->laidOutBy_ = this;
+    n.rect->laidOutAt_ = static_cast<std::uint32_t>(i);
+  }
 }
 
 void CanvasTree::layOutAll(glm::vec2 screenSize, float scale, std::vector<UiDrawItem>* draw,
                            std::vector<RaycastEntry>& hits) {
-  laidOut_.elements.clear();
   laidOut_.raycastFlags.clear();
   // Nothing here changes the cache: its length is read once.
   const std::size_t count = nodes_.size();
@@ -203,7 +195,6 @@ void CanvasTree::layOutAll(glm::vec2 screenSize, float scale, std::vector<UiDraw
       continue;
     }
     place(i, screenSize, scale);
-    if (n.parent >= 0 && n.rect != nullptr) laidOut_.elements.push_back({n.rect, &n.object->transform(), n.inputs, i});
     for (std::uint32_t g = 0; g < n.graphicCount; ++g) {
       const Graphic* graphic = graphics_[n.firstGraphic + g];
       laidOut_.raycastFlags.push_back({graphic, graphic->raycastTarget()});

@@ -31,16 +31,26 @@ struct PointerEvent;
 class CanvasTree {
  public:
   // What an element's placement is made of besides its parent's: its layout's
-  // revision and its local scale, compared bit for bit.
+  // revision (which also counts its local scale's changes) and its local scale.
   struct LayoutInputs {
     std::uint64_t revision = 0;
     glm::vec2 localScale{0.0f};
   };
 
-  // The interface's counts of changes (kept by UiSystem): of the elements' layout
-  // values and of the graphics' raycast flags.
-  struct Revisions {
-    std::uint64_t layout = 0;
+  // An element whose layout inputs changed, by the tree that last laid it out and its
+  // place there (compared, never followed).
+  struct ChangedElement {
+    const CanvasTree* tree = nullptr;
+    std::uint32_t node = 0;
+    const RectTransform* rect = nullptr;
+  };
+
+  // What changed since the latest pass (kept by UiSystem): the elements whose layout
+  // inputs changed, unless more changed than the list holds, and the count of the
+  // graphics' raycast flag changes.
+  struct Changes {
+    std::vector<ChangedElement> elements;
+    bool overflowed = false;
     std::uint64_t raycast = 0;
   };
 
@@ -85,10 +95,10 @@ class CanvasTree {
   // Without a draw list, a pass in which nothing the latest layout depended on has
   // changed (the steady frame) appends the same targets without laying out again,
   // and one in which only some elements' own layout inputs changed (a knob that
-  // slides) places only those elements' subtrees again. While the layout count in
-  // revisions stands still, only the elements' local scales are looked at; while the
-  // raycast count does, the raycast flags are not.
-  void layout(glm::vec2 screenSize, float scale, const Revisions& revisions, std::vector<UiDrawItem>* draw,
+  // slides) places only the changed elements' subtrees again: those changes lists
+  // (every element of the tree when its list overflowed). While the raycast count in
+  // changes stands still, the raycast flags are not looked at.
+  void layout(glm::vec2 screenSize, float scale, const Changes& changes, std::vector<UiDrawItem>* draw,
               std::vector<RaycastEntry>& hits);
   // Counts the layouts that went through the tree, for tests to see the steady state.
   std::uint64_t fullLayouts() const { return fullLayouts_; }
@@ -148,7 +158,7 @@ class CanvasTree {
   void settle(Node& n, const Placement& placement);
   // Brings the latest layout up to date when at most elements' own layout inputs
   // changed since; false when more changed and the tree must be laid out whole.
-  bool placeMoved(glm::vec2 screenSize, float scale, const Revisions& revisions);
+  bool placeMoved(glm::vec2 screenSize, float scale, const Changes& changes);
   void placeSubtree(std::size_t top, glm::vec2 screenSize, float scale);
   // Places node i from its parent's placement (the root covers the screen) when its
   // own inputs or its parent's placement changed.
@@ -185,14 +195,9 @@ class CanvasTree {
 
   // What the latest layout depended on besides the hierarchy: the world's activation
   // count (objects shown or hidden, components enabled or disabled), the screen, the
-  // interface's counts of changes, each active element's layout inputs and each of its
-  // graphics' raycast flag; and the raycast targets it listed.
-  struct ElementInputs {
-    const RectTransform* rect = nullptr;
-    const Transform* transform = nullptr;
-    LayoutInputs inputs;
-    std::size_t node = 0;
-  };
+  // interface's count of raycast flag changes, each active graphic's raycast flag and
+  // the elements' layout inputs (each element reports its changes); and the raycast
+  // targets it listed.
   struct RaycastFlag {
     const Graphic* graphic = nullptr;
     bool raycastTarget = false;
@@ -203,8 +208,7 @@ class CanvasTree {
     std::uint64_t activation = 0;
     glm::vec2 screenSize{0.0f};
     float scale = 0.0f;
-    Revisions revisions;
-    std::vector<ElementInputs> elements;
+    std::uint64_t raycast = 0;
     std::vector<RaycastFlag> raycastFlags;
     std::vector<RaycastEntry> hits;
   };

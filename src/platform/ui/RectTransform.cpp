@@ -19,10 +19,20 @@ Placement RectTransform::place(const Placement& parent, glm::vec2 localScale) co
   return p;
 }
 
+RectTransform::~RectTransform() {
+  if (transform().scaleWatcher() == this) transform().watchScale(nullptr);
+}
+
 void RectTransform::changeTo(glm::vec2& field, glm::vec2 v) {
   field = v;
+  changed();
+}
+
+void RectTransform::localScaleChanged() { changed(); }
+
+void RectTransform::changed() {
   ++revision_;
-  engine().ui().layoutChanged();
+  if (laidOutBy_ != nullptr) engine().ui().layoutChanged({laidOutBy_, laidOutAt_, this});
 }
 
 void RectTransform::setAnimatedValue(AnimatedProperty property, const glm::vec4& value) {

@@ -8,10 +8,13 @@
 #include "platform/anim/AnimatedProperties.hpp"
 #include "platform/anim/AnimatedProperty.hpp"
 #include "platform/core/Component.hpp"
+#include "platform/core/ScaleWatcher.hpp"
 #include "platform/ui/Placement.hpp"
 #include "platform/ui/Rect.hpp"
 
 namespace plat {
+
+class CanvasTree;
 
 // The layout of an interface element inside its parent's rectangle, in the
 // canvas's units. The anchors are fractions of the parent's rectangle; the pivot is
@@ -23,10 +26,14 @@ namespace plat {
 // RectTransform takes its parent's rectangle.
 //
 // The five values are set through the setters, which count every change in
-// revision(): a steady interface pass compares that count (and the local scale)
-// instead of the values themselves.
-class RectTransform : public Component, public AnimatedProperties {
+// revision(), as are the local scale's changes while the element is laid out (it
+// watches its transform's scale): an interface pass compares that count instead of
+// the values themselves, and hears of each change (see UiSystem::layoutChanged) to
+// place again only the elements that changed.
+class RectTransform : public Component, public AnimatedProperties, public ScaleWatcher {
  public:
+  ~RectTransform() override;
+
   const glm::vec2& anchorMin() const { return anchorMin_; }
   const glm::vec2& anchorMax() const { return anchorMax_; }
   const glm::vec2& pivot() const { return pivot_; }
@@ -42,9 +49,10 @@ class RectTransform : public Component, public AnimatedProperties {
   void setPivot(glm::vec2 v) { change(pivot_, v); }
   void setAnchoredPosition(glm::vec2 v) { change(anchoredPosition_, v); }
   void setSizeDelta(glm::vec2 v) { change(sizeDelta_, v); }
-  // Counts the changes of these five; each also counts as a change of the interface's
-  // layout (see UiSystem::layoutChanged).
+  // Counts the changes of these five and of the local scale; each is also reported to
+  // the interface (see UiSystem::layoutChanged).
   std::uint64_t revision() const { return revision_; }
+  void localScaleChanged() override;
 
   // Animation tracks of "ui.position" move the anchored position; "ui.scale" sets the
   // object's local scale, which scales the element and its children about the pivot.
@@ -67,6 +75,7 @@ class RectTransform : public Component, public AnimatedProperties {
     if (std::memcmp(&field, &v, sizeof v) != 0) changeTo(field, v);
   }
   void changeTo(glm::vec2& field, glm::vec2 v);
+  void changed();
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
@@ -75,6 +84,10 @@ class RectTransform : public Component, public AnimatedProperties {
   glm::vec2 sizeDelta_{100.0f};
   std::uint64_t revision_ = 0;
   Placement placement_;
+  // The canvas tree that last laid this element out, and its place there: what the
+  // interface is told of a change (compared, never followed: the tree may be gone).
+  const CanvasTree* laidOutBy_ = nullptr;
+  std::uint32_t laidOutAt_ = 0;
 };
 
 }  // namespace plat

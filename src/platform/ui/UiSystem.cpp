@@ -11,6 +11,10 @@
 namespace plat {
 namespace {
 
+// Changes a pass usually sees: the knob and a title's animation. More are rare
+// enough that placing every element again costs nothing worth a longer list.
+constexpr std::size_t kListedChanges = 32;
+
 // The live controls of the root canvases, back to front.
 template <typename Visit>
 void eachLiveRootControl(const std::vector<Canvas*>& canvases, const Visit& visit) {
@@ -27,6 +31,18 @@ UiSystem::UiSystem(const ComponentRegistry& registry) {
   drawItems_.reserve(256);
   hits_.reserve(256);
   frontToBack_.reserve(64);
+  changes_.elements.reserve(kListedChanges);
+}
+
+void UiSystem::layoutChanged(const CanvasTree::ChangedElement& element) {
+  if (changes_.overflowed) return;
+  for (const CanvasTree::ChangedElement& listed : changes_.elements)
+    if (listed.rect == element.rect && listed.tree == element.tree && listed.node == element.node) return;
+  if (changes_.elements.size() == kListedChanges) {
+    changes_.overflowed = true;
+    return;
+  }
+  changes_.elements.push_back(element);
 }
 
 void UiSystem::addCanvas(Canvas& canvas) {
@@ -59,7 +75,10 @@ void UiSystem::pass(glm::ivec2 screenSize, bool listDrawItems) {
     if (c->gameObject().parent() == nullptr) c->tree().syncControls();
   for (Canvas* c : canvases_)
     if (c->gameObject().parent() == nullptr)
-      c->tree().layout(screen, c->scaleFactor(screen), revisions_, listDrawItems ? &drawItems_ : nullptr, hits_);
+      c->tree().layout(screen, c->scaleFactor(screen), changes_, listDrawItems ? &drawItems_ : nullptr, hits_);
+  // Every tree has now placed what changed.
+  changes_.elements.clear();
+  changes_.overflowed = false;
 }
 
 void UiSystem::inputPhase(Input& input, glm::ivec2 screenSize) {

@@ -54,10 +54,12 @@ class UiSystem {
   // Set by the window layer; null (headless) means there is no keyboard to show.
   void setScreenKeyboard(ScreenKeyboard* keyboard) { keyboard_ = keyboard; }
 
-  // Called whenever an element's layout values or a graphic's raycast flag change:
-  // a pass in which neither count moved only checks the elements' local scales.
-  void layoutChanged() { ++revisions_.layout; }
-  void raycastChanged() { ++revisions_.raycast; }
+  // Called whenever a laid-out element's layout values or local scale change: the
+  // next pass places again only the elements listed (each tree those it laid out), or
+  // every element once more changed than the list holds; the list is emptied at the
+  // end of every pass. And whenever a graphic's raycast flag changes.
+  void layoutChanged(const CanvasTree::ChangedElement& element);
+  void raycastChanged() { ++changes_.raycast; }
 
   // Called by Canvas when it is enabled and disabled.
   void addCanvas(Canvas& canvas);
@@ -70,7 +72,7 @@ class UiSystem {
   std::vector<const ComponentType*> handlerTypes_;
   std::vector<Canvas*> canvases_;
   std::uint64_t canvasesEnabled_ = 0;
-  CanvasTree::Revisions revisions_;
+  CanvasTree::Changes changes_;
   std::vector<UiDrawItem> drawItems_;
   std::vector<RaycastEntry> hits_;
   std::vector<UiControl*> frontToBack_;
