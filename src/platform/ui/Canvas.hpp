@@ -51,10 +51,11 @@ class Canvas : public Component {
   // Keeps in and the factor worked out from it.
   void workOutScaleFactor(const ScaleInputs& in) const;
 
-  CanvasTree tree_;
+  // What every pass reads first, beside the public settings; the tree after them.
   std::uint64_t enabledSequence_ = 0;
   mutable ScaleInputs scaleInputs_;
   mutable float scaleFactor_ = 0.0f;  // 0: not worked out yet
+  CanvasTree tree_;
 };
 
 }  // namespace plat

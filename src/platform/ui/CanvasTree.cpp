@@ -33,7 +33,8 @@ bool CanvasTree::matches(const GameObject& object, std::size_t& index) const {
 
 void CanvasTree::resync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes) {
   syncedRoot_ = &root;
-  syncedVersion_ = root.world().structureVersion();
+  world_ = &root.world();
+  syncedVersion_ = world_->structureVersion();
   std::size_t index = 0;
   if (matches(root, index) && index == nodes_.size()) return;
   nodes_.clear();
@@ -59,7 +60,7 @@ void CanvasTree::listLiveControls() {
       if (controls_[run.first + c]->enabled()) liveControls_.push_back({r, c});
   }
   liveListed_ = true;
-  liveActivation_ = controlRuns_.front().object->world().activationVersion();
+  liveActivation_ = world_->activationVersion();
   liveStructure_ = syncedVersion_;
 }
 
@@ -109,7 +110,7 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, const Changes& change
   layOutAll(screenSize, scale, draw, hits);
   laidOut_.valid = !nodes_.empty();
   laidOut_.structure = syncedVersion_;
-  laidOut_.activation = laidOut_.valid ? nodes_.front().object->world().activationVersion() : 0;
+  laidOut_.activation = world_->activationVersion();
   laidOut_.screenSize = screenSize;
   laidOut_.scale = scale;
   laidOut_.raycast = changes.raycast;
@@ -119,7 +120,7 @@ void CanvasTree::layout(glm::vec2 screenSize, float scale, const Changes& change
 
 bool CanvasTree::placeMoved(glm::vec2 screenSize, float scale, const Changes& changes) {
   if (!laidOut_.valid || laidOut_.structure != syncedVersion_ ||
-      laidOut_.activation != nodes_.front().object->world().activationVersion() ||
+      laidOut_.activation != world_->activationVersion() ||
       std::memcmp(&laidOut_.screenSize, &screenSize, sizeof screenSize) != 0 ||
       std::memcmp(&laidOut_.scale, &scale, sizeof scale) != 0)
     return false;

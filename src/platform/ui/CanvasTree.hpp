@@ -81,7 +81,7 @@ class CanvasTree {
   // behaviour types that handle pointers.
   // Every pass asks, and the hierarchy rarely changes: the check is inline.
   void sync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes) {
-    if (syncedRoot_ != &root || syncedVersion_ != root.world().structureVersion()) resync(root, handlerTypes);
+    if (syncedRoot_ != &root || syncedVersion_ != world_->structureVersion()) resync(root, handlerTypes);
   }
   // Counts the rebuilds, for tests and benchmarks to see a steady state.
   std::uint64_t rebuilds() const { return rebuilds_; }
@@ -122,7 +122,7 @@ class CanvasTree {
   template <typename Visit>
   void eachLiveControl(const Visit& visit) {
     if (controlRuns_.empty()) return;
-    const World& world = controlRuns_.front().object->world();
+    const World& world = *world_;
     if (!liveListed_ || liveActivation_ != world.activationVersion() || liveStructure_ != syncedVersion_)
       listLiveControls();
     for (const LiveControl& live : liveControls_) {
@@ -166,42 +166,26 @@ class CanvasTree {
   template <typename Send, typename Notify>
   void send(std::int32_t node, const Send& toControl, const Notify& toBehaviour);
 
-  std::vector<Node> nodes_;
-  std::vector<Graphic*> graphics_;
-  std::vector<UiControl*> controls_;
   // The controls of each element that has any, in order.
   struct ControlRun {
     GameObject* object = nullptr;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
   };
-  std::vector<ControlRun> controlRuns_;
-  // The live controls as last listed, by run and place in it, and what they were listed at.
+  // A live control, by run and place in it.
   struct LiveControl {
     std::uint32_t run = 0;
     std::uint32_t place = 0;
   };
-  std::vector<LiveControl> liveControls_;
-  bool liveListed_ = false;
-  std::uint64_t liveActivation_ = 0;
-  std::uint64_t liveStructure_ = 0;
-  std::vector<Behaviour*> handlers_;
-  // The world's structure when the cache was last found to match: until it changes,
-  // the hierarchy need not be walked again.
-  const GameObject* syncedRoot_ = nullptr;
-  std::uint64_t syncedVersion_ = 0;
-  std::uint64_t rebuilds_ = 0;
-  std::uint64_t placements_ = 0;
-
+  struct RaycastFlag {
+    const Graphic* graphic = nullptr;
+    bool raycastTarget = false;
+  };
   // What the latest layout depended on besides the hierarchy: the world's activation
   // count (objects shown or hidden, components enabled or disabled), the screen, the
   // interface's count of raycast flag changes, each active graphic's raycast flag and
   // the elements' layout inputs (each element reports its changes); and the raycast
   // targets it listed.
-  struct RaycastFlag {
-    const Graphic* graphic = nullptr;
-    bool raycastTarget = false;
-  };
   struct LaidOut {
     bool valid = false;
     std::uint64_t structure = 0;
@@ -209,10 +193,30 @@ class CanvasTree {
     glm::vec2 screenSize{0.0f};
     float scale = 0.0f;
     std::uint64_t raycast = 0;
-    std::vector<RaycastFlag> raycastFlags;
     std::vector<RaycastEntry> hits;
+    std::vector<RaycastFlag> raycastFlags;
   };
+
+  // What every pass reads comes first, side by side, so that a steady pass touches
+  // few cache lines: whether the hierarchy, the live controls and the layout are as
+  // cached. The world's structure when the cache was last found to match: until it
+  // changes, the hierarchy need not be walked again.
+  const GameObject* syncedRoot_ = nullptr;
+  std::uint64_t syncedVersion_ = 0;
+  const World* world_ = nullptr;  // the root's
+  // What the live controls were listed at.
+  bool liveListed_ = false;
+  std::uint64_t liveActivation_ = 0;
+  std::uint64_t liveStructure_ = 0;
   LaidOut laidOut_;
+  std::vector<LiveControl> liveControls_;
+  std::vector<UiControl*> controls_;
+  std::vector<ControlRun> controlRuns_;
+  std::vector<Node> nodes_;
+  std::vector<Graphic*> graphics_;
+  std::vector<Behaviour*> handlers_;
+  std::uint64_t rebuilds_ = 0;
+  std::uint64_t placements_ = 0;
   std::uint64_t fullLayouts_ = 0;
 };
 
