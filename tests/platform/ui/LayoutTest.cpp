@@ -271,3 +271,124 @@ TEST_F(LayoutTest, ASteadyCanvasIsNotLaidOutAgainYetEachChangeIsSeen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each element reports its own changes, and a pass places again only those listed:
+// after every kind of change, on either of two canvases, or on more elements at
+// once than the list holds, the rectangles and raycast targets are exactly those a
+// layout worked out afresh gives.
+TEST_F(LayoutTest, APassPlacingOnlyWhatChangedLaysOutAsAFreshLayoutDoes) {
+  plat::GameObject& panel = element("Panel", nullptr, {-100, 0}, {600, 400});
+  plat::GameObject& row = engine.world().createObject("Row", &panel);  // no layout: the panel's rectangle
+  plat::Button& first = button("First", &row, {-100, 0}, {120, 80});
+  plat::Button& second = button("Second", &row, {100, 0}, {120, 80});
+  plat::GameObject& label = element("Label", &first.gameObject(), {0, 10}, {100, 30});
+  auto& caption = label.addComponent<plat::Text>();
+  caption.text = "Go";
+  plat::GameObject& grid = element("Grid", nullptr, {300, -200}, {400, 200});
+  std::vector<plat::RectTransform*> cells;
+  for (int i = 0; i < 40; ++i)
+    cells.push_back(
+        image("Cell", &grid, {static_cast<float>(10 * (i % 8) - 40), static_cast<float>(10 * (i / 8) - 20)}, {8, 8})
+            .gameObject()
+            .getComponent<plat::RectTransform>());
+  plat::GameObject& overlayObject = engine.world().createObject("Overlay");
+  auto& overlay = overlayObject.addComponent<plat::Canvas>();
+  overlay.sortingOrder = 1;
+  plat::GameObject& knob = engine.world().createObject("Knob", &overlayObject);
+  auto& knobRect = knob.addComponent<plat::RectTransform>();
+  knobRect.setSizeDelta({60, 60});
+  knob.addComponent<plat::Image>();
+
+  const auto rect = [](plat::Component& c) -> plat::RectTransform& {
+    return *c.gameObject().getComponent<plat::RectTransform>();
+  };
+  const auto rectOf = [](plat::GameObject& o) -> plat::RectTransform& { return *o.getComponent<plat::RectTransform>(); };
+  std::vector<plat::RectTransform*> watched = {&rectOf(panel), &rect(first), &rect(second), &rectOf(label),
+                                               &rectOf(grid), &knobRect};
+  watched.insert(watched.end(), cells.begin(), cells.end());
+  struct Seen {
+    std::vector<plat::Rect> rects;
+    std::vector<const plat::GameObject*> handlers;
+  };
+  const auto seen = [&] {
+    Seen s;
+    for (const plat::RectTransform* r : watched) {
+      s.rects.push_back(r->screenRect());
+      s.handlers.push_back(engine.ui().pointerHandlerAt((r->screenRect().min + r->screenRect().max) * 0.5f));
+    }
+    return s;
+  };
+  // A screen of another size moves every canvas's root: every element is placed anew.
+  const auto afresh = [&] {
+    const glm::ivec2 size = engine.screenSize();
+    engine.setScreenSize(size + glm::ivec2(1, 1));
+    frame();
+    engine.setScreenSize(size);
+    frame();
+    return seen();
+  };
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"anchor min", [&] { rect(first).setAnchorMin({0.2f, 0.4f}); }},
+      {"anchor max", [&] { rect(first).setAnchorMax({0.7f, 0.6f}); }},
+      {"pivot", [&] { rect(second).setPivot({0, 1}); }},
+      {"size", [&] { rect(second).setSizeDelta({150, 40}); }},
+      {"offset", [&] { rect(second).setAnchoredPosition({80, 30}); }},
+      {"local scale", [&] { first.gameObject().transform().setLocalScale({1.5f, 0.5f, 1}); }},
+      {"the same local scale again", [&] { first.gameObject().transform().setLocalScale({1.5f, 0.5f, 1}); }},
+      {"a parent's local scale", [&] { panel.transform().setLocalScale({0.8f, 1.2f, 1}); }},
+      {"the scale of a holder without a layout", [&] { row.transform().setLocalScale({3, 3, 1}); }},
+      {"moved while hidden, then shown",
+       [&] {
+         panel.setActive(false);
+         frame();
+         rect(first).setAnchoredPosition({-150, -60});
+         rectOf(label).setSizeDelta({60, 20});
+         frame();
+         panel.setActive(true);
+       }},
+      {"the knob on the other canvas with an element of this one",
+       [&] {
+         knobRect.setAnchoredPosition({200, -100});
+         rectOf(label).setAnchoredPosition({5, -5});
+       }},
+      {"reparented to another parent", [&] { second.gameObject().setParent(&panel); }},
+      {"reparented to the other canvas", [&] { label.setParent(&overlayObject); }},
+      {"moved after reparenting", [&] { rectOf(label).setAnchoredPosition({-300, 200}); }},
+      {"text", [&] { caption.text = "Go on"; }},
+      {"no longer a raycast target", [&] { second.gameObject().getComponent<plat::Image>()->setRaycastTarget(false); }},
+      {"more elements at once than are listed",
+       [&] {
+         for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->setSizeDelta({4.0f + static_cast<float>(i % 3), 6});
+       }},
+      {"scaled while the list is full",
+       [&] {
+         for (plat::RectTransform* c : cells) c->setPivot({0, 0});
+         grid.transform().setLocalScale({2, 2, 1});
+       }},
+      {"the canvas's reference resolution", [&] { canvas->referenceResolution = {1000, 600}; }},
+      {"the screen", [&] { engine.setScreenSize({844, 390}); }},
+  };
+  frame();
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    frame();
+    const Seen placed = seen();
+    const Seen fresh = afresh();
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(placed.rects[i].min, fresh.rects[i].min);
+      EXPECT_EQ(placed.rects[i].max, fresh.rects[i].max);
+      EXPECT_EQ(placed.handlers[i], fresh.handlers[i]);
+    }
+  }
+}
+
+}  // namespace
