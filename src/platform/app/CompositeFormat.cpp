@@ -6,27 +6,11 @@ namespace {
 // Beyond this many digits a bound on the number no longer fits in 64 bits.
 constexpr std::size_t kMostFixedDigits = 19;
 
-// The two digits of every number below 100, so that a number is written two digits a
-// step: the clock's fields take one or two steps instead of two or three.
-struct DigitPairs {
-  char text[200];
-  constexpr DigitPairs() : text{} {
-    for (int n = 0; n < 100; ++n) {
-      text[2 * n] = static_cast<char>('0' + n / 10);
-      text[2 * n + 1] = static_cast<char>('0' + n % 10);
-    }
-  }
-};
-constexpr DigitPairs kDigitPairs;
-
 // Writes value's digits ending just before end; the zeros before them are already there.
+// Worked out digit by digit: a table of digit pairs took fewer instructions, but the
+// clock writes once a frame, when such a table has left the cache.
 void writeDigits(char* end, std::uint64_t value) {
-  for (; value >= 10; value /= 100) {
-    const char* pair = kDigitPairs.text + 2 * (value % 100);
-    *--end = pair[1];
-    *--end = pair[0];
-  }
-  if (value != 0) *--end = static_cast<char>('0' + value);
+  for (; value != 0; value /= 10) *--end = static_cast<char>('0' + value % 10);
 }
 }  // namespace
 
