@@ -57,7 +57,7 @@ void CanvasTree::listLiveControls() {
     const ControlRun& run = controlRuns_[r];
     if (!run.object->activeInHierarchy()) continue;
     for (std::uint32_t c = 0; c < run.count; ++c)
-      if (controls_[run.first + c]->enabled()) liveControls_.push_back({r, c});
+      if (UiControl* control = controls_[run.first + c]; control->enabled()) liveControls_.push_back({control, r, c});
   }
   liveListed_ = true;
   liveActivation_ = world_->activationVersion();

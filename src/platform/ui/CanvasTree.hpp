@@ -126,7 +126,7 @@ class CanvasTree {
     if (!liveListed_ || liveActivation_ != world.activationVersion() || liveStructure_ != syncedVersion_)
       listLiveControls();
     for (const LiveControl& live : liveControls_) {
-      visit(*controls_[controlRuns_[live.run].first + live.place]);
+      visit(*live.control);
       if (world.activationVersion() != liveActivation_) {
         visitRuns(visit, live.run, live.place + 1);
         return;
@@ -172,8 +172,10 @@ class CanvasTree {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
   };
-  // A live control, by run and place in it.
+  // A live control, and its run and place there (for the walk that goes on after a
+  // visit changed what is live).
   struct LiveControl {
+    UiControl* control = nullptr;
     std::uint32_t run = 0;
     std::uint32_t place = 0;
   };
