@@ -65,17 +65,27 @@ void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
 // (no constraint to iterate) and the deactivation (no body may sleep).
 void LeanDynamicsWorld::stepLean(btScalar timeStep) {
   if (m_internalPreTickCallback != nullptr) (*m_internalPreTickCallback)(this, timeStep);
-  applyDamping(timeStep);
   btDispatcherInfo& dispatchInfo = getDispatchInfo();
   dispatchInfo.m_timeStep = timeStep;
   dispatchInfo.m_stepCount = 0;
   dispatchInfo.m_debugDraw = getDebugDrawer();
-  // Only the bodies are active, and only active objects' bounds are refreshed.
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) updateSingleAabb(m_nonStaticRigidBodies[i]);
+  // Each phase reads and writes one body alone, so a body goes through the phases on
+  // either side of the broadphase in one visit: damped, then its bounds refreshed (only
+  // the bodies are active, and only active objects' bounds are refreshed); after the
+  // broadphase, its velocities integrated and then its pose.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    applyDamping(body, timeStep);
+    updateSingleAabb(&body);
+  }
   m_broadphasePairCache->calculateOverlappingPairs(m_dispatcher1);
   getSolverInfo().m_timeStep = timeStep;
-  integrateVelocities(timeStep);
-  integrateTransformsLean(timeStep);
+  const btScalar maxGyroscopicForce = getSolverInfo().m_maxGyroscopicForce;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    integrateVelocities(body, timeStep, maxGyroscopicForce);
+    integrateTransformLean(body, timeStep);
+  }
   if (m_internalTickCallback != nullptr) (*m_internalTickCallback)(this, timeStep);
 }
 
@@ -89,18 +99,15 @@ bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
 // Bullet's integration of poses without continuous collision: each body moves along
 // its velocity and turns by its spin, and takes the new pose as its centre of mass's
 // (as proceedToTransform does for a body that is not kinematic).
-void LeanDynamicsWorld::integrateTransformsLean(btScalar timeStep) {
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-    btRigidBody& body = *m_nonStaticRigidBodies[i];
-    body.setHitFraction(1.0f);
-    btTransform& pose = body.getWorldTransform();
-    pose.setOrigin(pose.getOrigin() + body.getLinearVelocity() * timeStep);
-    pose.setBasis(turnedBasis_.after(pose, body.getAngularVelocity(), timeStep));
-    body.getInterpolationWorldTransform() = pose;
-    body.setInterpolationLinearVelocity(body.getLinearVelocity());
-    body.setInterpolationAngularVelocity(body.getAngularVelocity());
-    inertiaTensor_.refresh(body);
-  }
+void LeanDynamicsWorld::integrateTransformLean(btRigidBody& body, btScalar timeStep) {
+  body.setHitFraction(1.0f);
+  btTransform& pose = body.getWorldTransform();
+  pose.setOrigin(pose.getOrigin() + body.getLinearVelocity() * timeStep);
+  pose.setBasis(turnedBasis_.after(pose, body.getAngularVelocity(), timeStep));
+  body.getInterpolationWorldTransform() = pose;
+  body.setInterpolationLinearVelocity(body.getLinearVelocity());
+  body.setInterpolationAngularVelocity(body.getAngularVelocity());
+  inertiaTensor_.refresh(body);
 }
 
 // Taken as it stands only when the body's tensor is still the one worked out last,
@@ -137,12 +144,9 @@ const btMatrix3x3& LeanDynamicsWorld::TurnedBasis::after(const btTransform& pose
 // takes two a body); the same power of the same numbers, so the velocities come out
 // bit for bit. Our bodies never ask for Bullet's additional damping (their
 // construction info leaves it off), the one part of its damping left out here.
-void LeanDynamicsWorld::applyDamping(btScalar timeStep) {
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-    btRigidBody& body = *m_nonStaticRigidBodies[i];
-    body.setLinearVelocity(body.getLinearVelocity() * linearDamping_.over(body.getLinearDamping(), timeStep));
-    body.setAngularVelocity(body.getAngularVelocity() * angularDamping_.over(body.getAngularDamping(), timeStep));
-  }
+void LeanDynamicsWorld::applyDamping(btRigidBody& body, btScalar timeStep) {
+  body.setLinearVelocity(body.getLinearVelocity() * linearDamping_.over(body.getLinearDamping(), timeStep));
+  body.setAngularVelocity(body.getAngularVelocity() * angularDamping_.over(body.getAngularDamping(), timeStep));
 }
 
 btScalar LeanDynamicsWorld::DampingFactor::over(btScalar damping, btScalar timeStep) {
@@ -158,32 +162,28 @@ btScalar LeanDynamicsWorld::DampingFactor::over(btScalar damping, btScalar timeS
 // or constraints: its forces and torques become impulses, with the gyroscopic term
 // its flags ask for, and the velocity change the iterations found (none) is added
 // first, as there; the body's hit fraction and solver mark end as there too.
-void LeanDynamicsWorld::integrateVelocities(btScalar timeStep) {
-  const btScalar maxGyroscopicForce = getSolverInfo().m_maxGyroscopicForce;
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-    btRigidBody& body = *m_nonStaticRigidBodies[i];
-    body.setHitFraction(1.0f);
-    const btVector3 forceImpulse = body.getTotalForce() * body.getInvMass() * timeStep;
-    btVector3 torqueImpulse = body.getTotalTorque() * body.getInvInertiaTensorWorld() * timeStep;
-    if (body.getInvMass() != 0.0f) {
-      const int flags = body.getFlags();
-      if (flags & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT)
-        torqueImpulse -= body.computeGyroscopicForceExplicit(maxGyroscopicForce) * body.getInvInertiaTensorWorld() *
-                         timeStep;
-      if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
-        torqueImpulse += body.computeGyroscopicImpulseImplicit_World(timeStep);
-      if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
-        torqueImpulse += body.computeGyroscopicImpulseImplicit_Body(timeStep);
-    }
-    const btVector3 none(0.0f, 0.0f, 0.0f);
-    btVector3 linear = body.getLinearVelocity();
-    btVector3 angular = body.getAngularVelocity();
-    linear += none;
-    angular += none;
-    body.setLinearVelocity(linear + forceImpulse);
-    body.setAngularVelocity(angular + torqueImpulse);
-    body.setCompanionId(-1);
+void LeanDynamicsWorld::integrateVelocities(btRigidBody& body, btScalar timeStep, btScalar maxGyroscopicForce) {
+  body.setHitFraction(1.0f);
+  const btVector3 forceImpulse = body.getTotalForce() * body.getInvMass() * timeStep;
+  btVector3 torqueImpulse = body.getTotalTorque() * body.getInvInertiaTensorWorld() * timeStep;
+  if (body.getInvMass() != 0.0f) {
+    const int flags = body.getFlags();
+    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT)
+      torqueImpulse -= body.computeGyroscopicForceExplicit(maxGyroscopicForce) * body.getInvInertiaTensorWorld() *
+                       timeStep;
+    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
+      torqueImpulse += body.computeGyroscopicImpulseImplicit_World(timeStep);
+    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
+      torqueImpulse += body.computeGyroscopicImpulseImplicit_Body(timeStep);
   }
+  const btVector3 none(0.0f, 0.0f, 0.0f);
+  btVector3 linear = body.getLinearVelocity();
+  btVector3 angular = body.getAngularVelocity();
+  linear += none;
+  angular += none;
+  body.setLinearVelocity(linear + forceImpulse);
+  body.setAngularVelocity(angular + torqueImpulse);
+  body.setCompanionId(-1);
 }
 
 }  // namespace plat

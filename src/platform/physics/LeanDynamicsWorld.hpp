@@ -71,9 +71,9 @@ class LeanDynamicsWorld : public btDiscreteDynamicsWorld {
 
   bool canStepLean();
   void stepLean(btScalar timeStep);
-  void applyDamping(btScalar timeStep);
-  void integrateVelocities(btScalar timeStep);
-  void integrateTransformsLean(btScalar timeStep);
+  void applyDamping(btRigidBody& body, btScalar timeStep);
+  void integrateVelocities(btRigidBody& body, btScalar timeStep, btScalar maxGyroscopicForce);
+  void integrateTransformLean(btRigidBody& body, btScalar timeStep);
 
   bool contactFree_ = false;
   DampingFactor linearDamping_;
