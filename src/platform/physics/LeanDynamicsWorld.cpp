@@ -33,8 +33,10 @@ bool LeanDynamicsWorld::canStepLean() {
 // world has no use for: saving kinematic states (there are none), synchronising
 // motion states (none either), and the profiler's samples.
 int LeanDynamicsWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) {
-  if (maxSubSteps == 0 || !canStepLean())
+  if (maxSubSteps == 0 || !canStepLean()) {
+    payOwedTensors();
     return btDiscreteDynamicsWorld::stepSimulation(timeStep, maxSubSteps, fixedTimeStep);
+  }
   int steps = 0;
   m_fixedTimeStep = fixedTimeStep;
   m_localTime += timeStep;
@@ -51,10 +53,31 @@ int LeanDynamicsWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScal
 }
 
 void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
-  if (canStepLean())
+  if (canStepLean()) {
     stepLean(timeStep);
-  else
+  } else {
+    payOwedTensors();
     btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
+  }
+}
+
+void LeanDynamicsWorld::placeBody(btRigidBody& body, const btTransform& pose) {
+  if (body.isKinematicObject()) {
+    body.setCenterOfMassTransform(pose);
+    return;
+  }
+  body.getWorldTransform() = pose;
+  body.getInterpolationWorldTransform() = pose;
+  body.setInterpolationLinearVelocity(body.getLinearVelocity());
+  body.setInterpolationAngularVelocity(body.getAngularVelocity());
+  tensorsOwed_ = true;
+}
+
+// Each body's tensor worked out from its pose, as placing it would have.
+void LeanDynamicsWorld::payOwedTensors() {
+  if (!tensorsOwed_) return;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->updateInertiaTensor();
+  tensorsOwed_ = false;
 }
 
 // Bullet's step in the order it takes, less what a world without contacts leaves
@@ -86,6 +109,8 @@ void LeanDynamicsWorld::stepLean(btScalar timeStep) {
     integrateVelocities(body, timeStep, maxGyroscopicForce);
     integrateTransformLean(body, timeStep);
   }
+  // Every body's tensor is now that of the pose the step ended with.
+  tensorsOwed_ = false;
   if (m_internalTickCallback != nullptr) (*m_internalTickCallback)(this, timeStep);
 }
 
@@ -93,6 +118,28 @@ namespace {
 bool sameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0; }
 bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
   return sameBits(a[0], b[0]) && sameBits(a[1], b[1]) && sameBits(a[2], b[2]);
+}
+
+// Within bounds that keep the tensor worked out from them finite: a basis of no entry
+// beyond 2 (a rotation's are within 1) and a finite local inverse inertia below 1e30.
+// NaN is out of bounds.
+bool within(const btVector3& v, btScalar bound) {
+  return btFabs(v.x()) <= bound && btFabs(v.y()) <= bound && btFabs(v.z()) <= bound;
+}
+
+// Whether the torque term of a body's velocity step is a zero whatever its tensor: no
+// torque, no gyroscopic term, and a finite tensor to come from its pose. Nothing times
+// a finite tensor is a zero of either sign, and a zero added to a velocity that has had
+// a positive zero added already (so is no negative zero) changes no bit of it.
+bool torqueTermIsNothing(const btRigidBody& body) {
+  constexpr int kGyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+                              BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  const btVector3& torque = body.getTotalTorque();
+  if (torque.x() != 0.0f || torque.y() != 0.0f || torque.z() != 0.0f) return false;
+  if (body.getInvMass() != 0.0f && (body.getFlags() & kGyroscopic) != 0) return false;
+  const btMatrix3x3& basis = body.getWorldTransform().getBasis();
+  return within(basis[0], 2.0f) && within(basis[1], 2.0f) && within(basis[2], 2.0f) &&
+         within(body.getInvInertiaDiagLocal(), 1e30f);
 }
 }  // namespace
 
@@ -165,16 +212,22 @@ btScalar LeanDynamicsWorld::DampingFactor::over(btScalar damping, btScalar timeS
 void LeanDynamicsWorld::integrateVelocities(btRigidBody& body, btScalar timeStep, btScalar maxGyroscopicForce) {
   body.setHitFraction(1.0f);
   const btVector3 forceImpulse = body.getTotalForce() * body.getInvMass() * timeStep;
-  btVector3 torqueImpulse = body.getTotalTorque() * body.getInvInertiaTensorWorld() * timeStep;
-  if (body.getInvMass() != 0.0f) {
-    const int flags = body.getFlags();
-    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT)
-      torqueImpulse -= body.computeGyroscopicForceExplicit(maxGyroscopicForce) * body.getInvInertiaTensorWorld() *
-                       timeStep;
-    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
-      torqueImpulse += body.computeGyroscopicImpulseImplicit_World(timeStep);
-    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
-      torqueImpulse += body.computeGyroscopicImpulseImplicit_Body(timeStep);
+  btVector3 torqueImpulse(0.0f, 0.0f, 0.0f);
+  // A body placed since the last step may hold the tensor of an older pose: it needs
+  // the tensor of its pose now only where the torque term can be more than nothing.
+  if (!tensorsOwed_ || !torqueTermIsNothing(body)) {
+    if (tensorsOwed_) body.updateInertiaTensor();
+    torqueImpulse = body.getTotalTorque() * body.getInvInertiaTensorWorld() * timeStep;
+    if (body.getInvMass() != 0.0f) {
+      const int flags = body.getFlags();
+      if (flags & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT)
+        torqueImpulse -= body.computeGyroscopicForceExplicit(maxGyroscopicForce) * body.getInvInertiaTensorWorld() *
+                         timeStep;
+      if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
+        torqueImpulse += body.computeGyroscopicImpulseImplicit_World(timeStep);
+      if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
+        torqueImpulse += body.computeGyroscopicImpulseImplicit_Body(timeStep);
+    }
   }
   const btVector3 none(0.0f, 0.0f, 0.0f);
   btVector3 linear = body.getLinearVelocity();
