@@ -11,6 +11,7 @@
 #include "platform/core/World.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/ui/Button.hpp"
@@ -102,8 +103,9 @@ void AviaoMovimento::Movimento(const glm::vec3& frente) {
 const AviaoMovimento::Atitude& AviaoMovimento::atitude() {
   const glm::quat q = transform().rotation();
   const glm::vec4 rotacao(q.x, q.y, q.z, q.w);
+  // eulerAngleX() and forward(), worked out from the rotation already read.
   if (!atitude_.lida || std::memcmp(&rotacao, &atitude_.rotacao, sizeof rotacao) != 0)
-    atitude_ = {rotacao, transform().eulerAngleX(), transform().forward(), true};
+    atitude_ = {rotacao, plat::quatToEulerX(q), q * glm::vec3(0.0f, 0.0f, 1.0f), true};
   return atitude_;
 }
 
@@ -115,7 +117,12 @@ void AviaoMovimento::fixedUpdate() {
 }
 
 void AviaoMovimento::Inclinacao() {
-  posz = engine().input().axis("Vertical");
+  plat::Input& input = engine().input();
+  if (!eixoAchado_) {
+    eixoVertical_ = input.axisSlot("Vertical");
+    eixoAchado_ = true;
+  }
+  posz = input.axis(eixoVertical_);
   if (state::shared().Inicio.inverterC) posz = -posz;
   transform().rotateSelf({posz * velInclinacao, 0.0f, 0.0f});
 }

@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/input/Input.hpp"
 
 namespace plat {
 class Animator;
@@ -124,6 +125,10 @@ class AviaoMovimento : public plat::Behaviour {
   };
   const Atitude& atitude();
   Atitude atitude_;
+
+  // The pitch axis, found by name on the first fixed step that reads it.
+  plat::Input::AxisSlot eixoVertical_;
+  bool eixoAchado_ = false;
 
   // The retry buttons of reiniciar and reiniciarPause, found in start.
   plat::Button* botaoReiniciar_ = nullptr;

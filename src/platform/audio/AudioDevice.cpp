@@ -61,7 +61,7 @@ AudioDevice::AudioDevice(const char* name) {
     }
   }
   if (context_) {
-    alcMakeContextCurrent(context_);
+    makeCurrent();
     output_ = isNullDevice(device_) ? Output::Silent : Output::Speakers;
     if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) {
       pauseDevice_ = alcFunction<DeviceControl>(device_, "alcDevicePauseSOFT");
@@ -88,6 +88,7 @@ AudioDevice::~AudioDevice() {
   // The mixer renders the device until it stops.
   silentMixer_.reset();
   if (context_) {
+    if (setThreadContext_ && getThreadContext_() == context_) setThreadContext_(nullptr);
     if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
   }
@@ -112,12 +113,26 @@ bool AudioDevice::openLoopback(const LoopbackFormat& format) {
     alcCloseDevice(device);
     return false;
   }
-  alcMakeContextCurrent(context);
   device_ = device;
   context_ = context;
+  makeCurrent();
   format_ = format;
   renderSamples_ = render;
   return true;
+}
+
+void AudioDevice::makeCurrent() {
+  alcMakeContextCurrent(context_);
+  // Every AL call finds its context first: the process-wide current one behind a lock
+  // shared by all threads, a thread's own without it. The frame's calls (a pitch, a
+  // gain) are made on the thread that opened the device, so that thread gets its own;
+  // any other thread still finds the process-wide one.
+  if (!alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context")) return;
+  const auto set = alcFunction<SetThreadContext>(nullptr, "alcSetThreadContext");
+  const auto get = alcFunction<GetThreadContext>(nullptr, "alcGetThreadContext");
+  if (!set || !get || !set(context_)) return;
+  setThreadContext_ = set;
+  getThreadContext_ = get;
 }
 
 void AudioDevice::update(double realSeconds) {

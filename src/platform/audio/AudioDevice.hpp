@@ -57,7 +57,12 @@ class AudioDevice {
   // Entry points of ALC_SOFT_loopback and ALC_SOFT_pause_device, looked up at run time.
   using RenderSamples = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
   using DeviceControl = void (*)(ALCdevice*);
+  // ALC_EXT_thread_local_context's.
+  using SetThreadContext = ALCboolean (*)(ALCcontext*);
+  using GetThreadContext = ALCcontext* (*)();
 
+  // Makes the context current, for the whole process and for the calling thread.
+  void makeCurrent();
   bool openLoopback(const LoopbackFormat& format);
   bool renderLoopback(void* out, std::size_t sampleCount, std::size_t sampleBytes, LoopbackFormat::Sample sample);
   // Loopback devices, the tests' and the silent fallback, run only when rendered.
@@ -70,6 +75,9 @@ class AudioDevice {
   RenderSamples renderSamples_ = nullptr;
   DeviceControl pauseDevice_ = nullptr;
   DeviceControl resumeDevice_ = nullptr;
+  // Set once the opening thread has the context as its own.
+  SetThreadContext setThreadContext_ = nullptr;
+  GetThreadContext getThreadContext_ = nullptr;
   bool paused_ = false;
   double pendingFrames_ = 0.0;
   std::unique_ptr<SilentMixer> silentMixer_;

@@ -35,10 +35,9 @@ SilentMixer::~SilentMixer() {
 }
 
 void SilentMixer::advance(std::uint32_t frames) {
-  const std::uint32_t added = std::min(frames, kMostOwed);
-  std::uint32_t owed = owed_.load(std::memory_order_relaxed);
-  while (!owed_.compare_exchange_weak(owed, std::min(kMostOwed, owed + added), std::memory_order_acq_rel)) {
-  }
+  // The game's thread is the only one that grants, so a plain store does: a locked
+  // read-modify-write here would wait, every frame, for all the frame's stores.
+  granted_.store(granted_.load(std::memory_order_relaxed) + std::min(frames, kMostOwed), std::memory_order_release);
 #if defined(AIRRACE_NO_THREADS)
   renderOwed(kMostOwed);
 #endif
@@ -57,11 +56,11 @@ void SilentMixer::run() {
 #endif
 
 void SilentMixer::renderOwed(std::uint32_t most) {
-  std::uint32_t owed = owed_.load(std::memory_order_acquire);
-  std::uint32_t taken = 0;
-  do {
-    taken = std::min(owed, most);
-  } while (taken > 0 && !owed_.compare_exchange_weak(owed, owed - taken, std::memory_order_acq_rel));
+  const std::uint64_t granted = granted_.load(std::memory_order_acquire);
+  // More owed than a sound card would keep: the silent clock lets the rest go.
+  if (granted - rendered_ > kMostOwed) rendered_ = granted - kMostOwed;
+  std::uint32_t taken = std::min(static_cast<std::uint32_t>(granted - rendered_), most);
+  rendered_ += taken;
   while (taken > 0) {
     const auto frames = static_cast<std::uint32_t>(std::min<std::size_t>(taken, discard_.size()));
     render_(device_, discard_.data(), static_cast<ALCsizei>(frames));

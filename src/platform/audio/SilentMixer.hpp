@@ -45,7 +45,10 @@ class SilentMixer {
   ALCdevice* device_;
   RenderSamples render_;
   std::vector<float> discard_;
-  std::atomic<std::uint32_t> owed_{0};
+  // Frames the game has let the clock run (written by the game's thread only) and
+  // frames rendered or let go (by the rendering thread only): owed is the difference.
+  std::atomic<std::uint64_t> granted_{0};
+  std::uint64_t rendered_ = 0;
 #if !defined(AIRRACE_NO_THREADS)
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -5,13 +5,27 @@
 
 namespace plat {
 
+namespace {
+bool isPositiveZero(float f) {
+  const float kZero = 0.0f;
+  return std::memcmp(&f, &kZero, sizeof f) == 0;
+}
+
+// The turn about one axis. For +0 it is the identity to the bit (the sine of +0 is +0
+// and its cosine 1, so every part is exact), made without asking the library for them:
+// a heading alone or a pitch and heading without roll would otherwise pay for three.
+glm::quat turnAbout(float radians, float degrees, const glm::vec3& axis) {
+  return isPositiveZero(degrees) ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : glm::angleAxis(radians, axis);
+}
+}  // namespace
+
 glm::quat eulerToQuat(const glm::vec3& degrees) {
   // No turn at all (a body steered straight asks for one every step):
   // the same bits as the product below gives for three positive zeros, without its sines.
   const glm::vec3 kNoTurn(0.0f);
   if (std::memcmp(&degrees, &kNoTurn, sizeof degrees) == 0) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   const glm::vec3 r = glm::radians(degrees);
-  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  const glm::quat qx = turnAbout(r.x, degrees.x, glm::vec3(1, 0, 0));
   // A turn about x alone (the aeroplane's pitch, applied every frame): the other two
   // factors are exact identities, and multiplying by them leaves the x turn with its
   // zero parts positive, bit for bit, while its sine and cosine are finite and non-zero.
@@ -20,8 +34,8 @@ glm::quat eulerToQuat(const glm::vec3& degrees) {
   if (std::memcmp(&others, &kNoOtherTurn, sizeof others) == 0 && std::isfinite(qx.x) && qx.x != 0.0f &&
       qx.w != 0.0f)
     return glm::normalize(glm::quat(qx.w, qx.x, 0.0f, 0.0f));
-  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-  const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  const glm::quat qy = turnAbout(r.y, degrees.y, glm::vec3(0, 1, 0));
+  const glm::quat qz = turnAbout(r.z, degrees.z, glm::vec3(0, 0, 1));
   return glm::normalize(qy * qx * qz);
 }
 

@@ -33,8 +33,10 @@ bool LeanDynamicsWorld::canStepLean() {
 // world has no use for: saving kinematic states (there are none), synchronising
 // motion states (none either), and the profiler's samples.
 int LeanDynamicsWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) {
-  if (maxSubSteps == 0 || !canStepLean())
+  if (maxSubSteps == 0 || !canStepLean()) {
+    payOwedTensors();
     return btDiscreteDynamicsWorld::stepSimulation(timeStep, maxSubSteps, fixedTimeStep);
+  }
   int steps = 0;
   m_fixedTimeStep = fixedTimeStep;
   m_localTime += timeStep;
@@ -51,10 +53,31 @@ int LeanDynamicsWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScal
 }
 
 void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
-  if (canStepLean())
+  if (canStepLean()) {
     stepLean(timeStep);
-  else
+  } else {
+    payOwedTensors();
     btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
+  }
+}
+
+void LeanDynamicsWorld::placeBody(btRigidBody& body, const btTransform& pose) {
+  if (body.isKinematicObject()) {
+    body.setCenterOfMassTransform(pose);
+    return;
+  }
+  body.getWorldTransform() = pose;
+  body.getInterpolationWorldTransform() = pose;
+  body.setInterpolationLinearVelocity(body.getLinearVelocity());
+  body.setInterpolationAngularVelocity(body.getAngularVelocity());
+  tensorsOwed_ = true;
+}
+
+// Each body's tensor worked out from its pose, as placing it would have.
+void LeanDynamicsWorld::payOwedTensors() {
+  if (!tensorsOwed_) return;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->updateInertiaTensor();
+  tensorsOwed_ = false;
 }
 
 // Bullet's step in the order it takes, less what a world without contacts leaves
@@ -65,17 +88,29 @@ void LeanDynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
 // (no constraint to iterate) and the deactivation (no body may sleep).
 void LeanDynamicsWorld::stepLean(btScalar timeStep) {
   if (m_internalPreTickCallback != nullptr) (*m_internalPreTickCallback)(this, timeStep);
-  applyDamping(timeStep);
   btDispatcherInfo& dispatchInfo = getDispatchInfo();
   dispatchInfo.m_timeStep = timeStep;
   dispatchInfo.m_stepCount = 0;
   dispatchInfo.m_debugDraw = getDebugDrawer();
-  // Only the bodies are active, and only active objects' bounds are refreshed.
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) updateSingleAabb(m_nonStaticRigidBodies[i]);
+  // Each phase reads and writes one body alone, so a body goes through the phases on
+  // either side of the broadphase in one visit: damped, then its bounds refreshed (only
+  // the bodies are active, and only active objects' bounds are refreshed); after the
+  // broadphase, its velocities integrated and then its pose.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    applyDamping(body, timeStep);
+    updateSingleAabb(&body);
+  }
   m_broadphasePairCache->calculateOverlappingPairs(m_dispatcher1);
   getSolverInfo().m_timeStep = timeStep;
-  integrateVelocities(timeStep);
-  integrateTransformsLean(timeStep);
+  const btScalar maxGyroscopicForce = getSolverInfo().m_maxGyroscopicForce;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    integrateVelocities(body, timeStep, maxGyroscopicForce);
+    integrateTransformLean(body, timeStep);
+  }
+  // Every body's tensor is now that of the pose the step ended with.
+  tensorsOwed_ = false;
   if (m_internalTickCallback != nullptr) (*m_internalTickCallback)(this, timeStep);
 }
 
@@ -84,23 +119,42 @@ bool sameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &
 bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
   return sameBits(a[0], b[0]) && sameBits(a[1], b[1]) && sameBits(a[2], b[2]);
 }
+
+// Within bounds that keep the tensor worked out from them finite: a basis of no entry
+// beyond 2 (a rotation's are within 1) and a finite local inverse inertia below 1e30.
+// NaN is out of bounds.
+bool within(const btVector3& v, btScalar bound) {
+  return btFabs(v.x()) <= bound && btFabs(v.y()) <= bound && btFabs(v.z()) <= bound;
+}
+
+// Whether the torque term of a body's velocity step is a zero whatever its tensor: no
+// torque, no gyroscopic term, and a finite tensor to come from its pose. Nothing times
+// a finite tensor is a zero of either sign, and a zero added to a velocity that has had
+// a positive zero added already (so is no negative zero) changes no bit of it.
+bool torqueTermIsNothing(const btRigidBody& body) {
+  constexpr int kGyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+                              BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  const btVector3& torque = body.getTotalTorque();
+  if (torque.x() != 0.0f || torque.y() != 0.0f || torque.z() != 0.0f) return false;
+  if (body.getInvMass() != 0.0f && (body.getFlags() & kGyroscopic) != 0) return false;
+  const btMatrix3x3& basis = body.getWorldTransform().getBasis();
+  return within(basis[0], 2.0f) && within(basis[1], 2.0f) && within(basis[2], 2.0f) &&
+         within(body.getInvInertiaDiagLocal(), 1e30f);
+}
 }  // namespace
 
 // Bullet's integration of poses without continuous collision: each body moves along
 // its velocity and turns by its spin, and takes the new pose as its centre of mass's
 // (as proceedToTransform does for a body that is not kinematic).
-void LeanDynamicsWorld::integrateTransformsLean(btScalar timeStep) {
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-    btRigidBody& body = *m_nonStaticRigidBodies[i];
-    body.setHitFraction(1.0f);
-    btTransform& pose = body.getWorldTransform();
-    pose.setOrigin(pose.getOrigin() + body.getLinearVelocity() * timeStep);
-    pose.setBasis(turnedBasis_.after(pose, body.getAngularVelocity(), timeStep));
-    body.getInterpolationWorldTransform() = pose;
-    body.setInterpolationLinearVelocity(body.getLinearVelocity());
-    body.setInterpolationAngularVelocity(body.getAngularVelocity());
-    inertiaTensor_.refresh(body);
-  }
+void LeanDynamicsWorld::integrateTransformLean(btRigidBody& body, btScalar timeStep) {
+  body.setHitFraction(1.0f);
+  btTransform& pose = body.getWorldTransform();
+  pose.setOrigin(pose.getOrigin() + body.getLinearVelocity() * timeStep);
+  pose.setBasis(turnedBasis_.after(pose, body.getAngularVelocity(), timeStep));
+  body.getInterpolationWorldTransform() = pose;
+  body.setInterpolationLinearVelocity(body.getLinearVelocity());
+  body.setInterpolationAngularVelocity(body.getAngularVelocity());
+  inertiaTensor_.refresh(body);
 }
 
 // Taken as it stands only when the body's tensor is still the one worked out last,
@@ -137,12 +191,9 @@ const btMatrix3x3& LeanDynamicsWorld::TurnedBasis::after(const btTransform& pose
 // takes two a body); the same power of the same numbers, so the velocities come out
 // bit for bit. Our bodies never ask for Bullet's additional damping (their
 // construction info leaves it off), the one part of its damping left out here.
-void LeanDynamicsWorld::applyDamping(btScalar timeStep) {
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-    btRigidBody& body = *m_nonStaticRigidBodies[i];
-    body.setLinearVelocity(body.getLinearVelocity() * linearDamping_.over(body.getLinearDamping(), timeStep));
-    body.setAngularVelocity(body.getAngularVelocity() * angularDamping_.over(body.getAngularDamping(), timeStep));
-  }
+void LeanDynamicsWorld::applyDamping(btRigidBody& body, btScalar timeStep) {
+  body.setLinearVelocity(body.getLinearVelocity() * linearDamping_.over(body.getLinearDamping(), timeStep));
+  body.setAngularVelocity(body.getAngularVelocity() * angularDamping_.over(body.getAngularDamping(), timeStep));
 }
 
 btScalar LeanDynamicsWorld::DampingFactor::over(btScalar damping, btScalar timeStep) {
@@ -158,13 +209,15 @@ btScalar LeanDynamicsWorld::DampingFactor::over(btScalar damping, btScalar timeS
 // or constraints: its forces and torques become impulses, with the gyroscopic term
 // its flags ask for, and the velocity change the iterations found (none) is added
 // first, as there; the body's hit fraction and solver mark end as there too.
-void LeanDynamicsWorld::integrateVelocities(btScalar timeStep) {
-  const btScalar maxGyroscopicForce = getSolverInfo().m_maxGyroscopicForce;
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-    btRigidBody& body = *m_nonStaticRigidBodies[i];
-    body.setHitFraction(1.0f);
-    const btVector3 forceImpulse = body.getTotalForce() * body.getInvMass() * timeStep;
-    btVector3 torqueImpulse = body.getTotalTorque() * body.getInvInertiaTensorWorld() * timeStep;
+void LeanDynamicsWorld::integrateVelocities(btRigidBody& body, btScalar timeStep, btScalar maxGyroscopicForce) {
+  body.setHitFraction(1.0f);
+  const btVector3 forceImpulse = body.getTotalForce() * body.getInvMass() * timeStep;
+  btVector3 torqueImpulse(0.0f, 0.0f, 0.0f);
+  // A body placed since the last step may hold the tensor of an older pose: it needs
+  // the tensor of its pose now only where the torque term can be more than nothing.
+  if (!tensorsOwed_ || !torqueTermIsNothing(body)) {
+    if (tensorsOwed_) body.updateInertiaTensor();
+    torqueImpulse = body.getTotalTorque() * body.getInvInertiaTensorWorld() * timeStep;
     if (body.getInvMass() != 0.0f) {
       const int flags = body.getFlags();
       if (flags & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT)
@@ -175,15 +228,15 @@ void LeanDynamicsWorld::integrateVelocities(btScalar timeStep) {
       if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
         torqueImpulse += body.computeGyroscopicImpulseImplicit_Body(timeStep);
     }
-    const btVector3 none(0.0f, 0.0f, 0.0f);
-    btVector3 linear = body.getLinearVelocity();
-    btVector3 angular = body.getAngularVelocity();
-    linear += none;
-    angular += none;
-    body.setLinearVelocity(linear + forceImpulse);
-    body.setAngularVelocity(angular + torqueImpulse);
-    body.setCompanionId(-1);
   }
+  const btVector3 none(0.0f, 0.0f, 0.0f);
+  btVector3 linear = body.getLinearVelocity();
+  btVector3 angular = body.getAngularVelocity();
+  linear += none;
+  angular += none;
+  body.setLinearVelocity(linear + forceImpulse);
+  body.setAngularVelocity(angular + torqueImpulse);
+  body.setCompanionId(-1);
 }
 
 }  // namespace plat

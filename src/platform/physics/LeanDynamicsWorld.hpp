@@ -25,6 +25,12 @@ class LeanDynamicsWorld : public btDiscreteDynamicsWorld {
   int stepSimulation(btScalar timeStep, int maxSubSteps = 1,
                      btScalar fixedTimeStep = btScalar(1.) / btScalar(60.)) override;
 
+  // Places a body as its setCenterOfMassTransform does, less working out its world
+  // inertia tensor, which is left to the next step: a lean step needs it only for a
+  // body with a torque or a gyroscopic term, and works out every body's from the pose
+  // it ends with; Bullet's own step gets every body's first.
+  void placeBody(btRigidBody& body, const btTransform& pose);
+
  protected:
   void internalSingleStepSimulation(btScalar timeStep) override;
   // Only bodies can be kinematic; the rest of the world need not be walked.
@@ -70,12 +76,14 @@ class LeanDynamicsWorld : public btDiscreteDynamicsWorld {
   };
 
   bool canStepLean();
+  void payOwedTensors();
   void stepLean(btScalar timeStep);
-  void applyDamping(btScalar timeStep);
-  void integrateVelocities(btScalar timeStep);
-  void integrateTransformsLean(btScalar timeStep);
+  void applyDamping(btRigidBody& body, btScalar timeStep);
+  void integrateVelocities(btRigidBody& body, btScalar timeStep, btScalar maxGyroscopicForce);
+  void integrateTransformLean(btRigidBody& body, btScalar timeStep);
 
   bool contactFree_ = false;
+  bool tensorsOwed_ = false;  // a body has been placed since the last step
   DampingFactor linearDamping_;
   DampingFactor angularDamping_;
   TurnedBasis turnedBasis_;

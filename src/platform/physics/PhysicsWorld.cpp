@@ -268,7 +268,7 @@ void PhysicsWorld::setPosition(BodyId id, const glm::vec3& position) {
   if (b == nullptr) return;
   btTransform t = b->body->getWorldTransform();
   t.setOrigin(toBullet(position));
-  b->body->setCenterOfMassTransform(t);
+  parts_->bullet.dynamics().placeBody(*b->body, t);
 }
 
 void PhysicsWorld::setRotation(BodyId id, const glm::quat& rotation) {
@@ -276,14 +276,14 @@ void PhysicsWorld::setRotation(BodyId id, const glm::quat& rotation) {
   if (b == nullptr) return;
   btTransform t = b->body->getWorldTransform();
   t.setRotation(toBullet(rotation));
-  b->body->setCenterOfMassTransform(t);
+  parts_->bullet.dynamics().placeBody(*b->body, t);
 }
 
 void PhysicsWorld::setPose(BodyId id, const Pose& pose) {
   BodySlot* b = parts_->bodies.find(id);
   if (b == nullptr) return;
   // Both parts are replaced: nothing of the old transform needs copying first.
-  b->body->setCenterOfMassTransform(toBullet(pose));
+  parts_->bullet.dynamics().placeBody(*b->body, toBullet(pose));
 }
 
 Pose PhysicsWorld::pose(BodyId id) const {

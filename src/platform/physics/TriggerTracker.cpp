@@ -22,23 +22,17 @@ bool boundsOverlap(const ColliderSlot& a, const ColliderSlot& b) {
   return boxesOverlap(a.boundsMin, a.boundsMax, b.boundsMin, b.boundsMax);
 }
 
-// Whether a box volume's core (the box less its margin) holds the mover's centre. Every
-// collider's shape is centred on its pose, so the two cores then overlap, and the
-// exact test could only say that they touch.
-bool centreInBox(const btTransform& moverPose, const ColliderSlot& volume, const btTransform& volumePose) {
-  if (volume.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-  const btVector3 local = volumePose.invXform(moverPose.getOrigin());
-  const btVector3& half = static_cast<const btBoxShape&>(*volume.shape).getHalfExtentsWithoutMargin();
-  return btFabs(local.x()) < half.x() && btFabs(local.y()) < half.y() && btFabs(local.z()) < half.z();
-}
-
 // The exact test at one of the mover's poses, skipped when the mover's bounds there
 // are apart from all the volume's places over the step (shapes whose bounds do not
-// meet cannot touch, and most candidates are only near) or when its centre is in a box.
+// meet cannot touch, and most candidates are only near) or when a box's frame tells.
 bool touchesAt(const ColliderSlot& mover, const btTransform& moverPose, const btVector3& moverMin,
                const btVector3& moverMax, const ColliderSlot& volume, const btTransform& volumePose) {
   if (!boxesOverlap(moverMin, moverMax, volume.boundsMin, volume.boundsMax)) return false;
-  if (centreInBox(moverPose, volume, volumePose)) return true;
+  if (volume.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    const BoxContact seen =
+        contactWithBox(*mover.shape, moverPose, static_cast<const btBoxShape&>(*volume.shape), volumePose);
+    if (seen != BoxContact::Unsure) return seen == BoxContact::Touching;
+  }
   return shapesTouch(*mover.shape, moverPose, *volume.shape, volumePose);
 }
 

@@ -87,4 +87,25 @@ TEST(AudioDevice, WithoutASoundDeviceTheSilentFallbackKeepsTime) {
   EXPECT_EQ(silentLines(log), 1);
 }
 
+// A game far faster than real time (a headless run) lets the silent clock fall behind
+// rather than owe it ever more: after a burst of frames it renders at most what a
+// sound card would keep, and then stands until the game's time moves on.
+TEST(AudioDevice, TheSilentFallbackOwesAQuarterSecondAtMost) {
+  plat::AudioDevice device("no such sound device");
+  ASSERT_EQ(device.output(), plat::AudioDevice::Output::Silent);
+  const auto clip = plat::AudioClip::fromPcm(device, "engine", audiotest::sine(300.0, 20.0, 8000)).clip;
+  plat::AudioVoice voice(device);
+  voice.setClip(clip);
+  voice.play();
+  for (int frame = 0; frame < 40; ++frame) device.update(0.25);
+  EXPECT_TRUE(mixedUntil([&] { return voice.position() >= 0.249f; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The burst takes microseconds; the mixer, four times real time at most, may have
+  // taken a period or two of it before the debt reached its cap.
+  EXPECT_LT(voice.position(), 0.35f) << "ten seconds of frames, a quarter of a second heard";
+
+  device.update(0.1);
+  EXPECT_TRUE(mixedUntil([&] { return voice.position() >= 0.349f; })) << "what comes after is still owed";
+}
+
 }  // namespace

@@ -95,6 +95,33 @@ TEST_F(TransformTest, ATurnAboutXAloneIsTheProductOfTheThreeTurnsToTheBit) {
   }
 }
 
+// Headings alone (the shadow's turn), pitch and heading without roll (the camera's
+// keys), and every other mix of zero and turned axes: the same bits as the full product.
+TEST_F(TransformTest, TurnsWithSomeAxesAtZeroAreTheProductOfTheThreeTurnsToTheBit) {
+  const auto product = [](const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::normalize(glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                          glm::angleAxis(r.z, glm::vec3(0, 0, 1)));
+  };
+  std::vector<float> angles = {0.0f, -0.0f, 1e-42f, -1e-42f, 90.0f, -90.0f, 180.0f, -180.0f, 360.0f, 1e38f,
+                               std::numeric_limits<float>::infinity()};
+  for (float a = -725.0f; a < 725.0f; a += 3.7f) angles.push_back(a);
+  const float others[] = {0.0f, -0.0f, 33.3f, -271.0f};
+  for (const float a : angles)
+    for (const float b : others)
+      for (const glm::vec3& degrees : {glm::vec3(0.0f, a, 0.0f), glm::vec3(b, a, 0.0f), glm::vec3(0.0f, a, b),
+                                       glm::vec3(a, 0.0f, b), glm::vec3(0.0f, 0.0f, a), glm::vec3(a, b, 0.0f)}) {
+        SCOPED_TRACE(testing::Message() << degrees.x << " " << degrees.y << " " << degrees.z);
+        const glm::quat expected = product(degrees);
+        const glm::quat got = plat::eulerToQuat(degrees);
+        if (std::isnan(expected.w)) {
+          EXPECT_TRUE(std::isnan(got.w));
+          continue;
+        }
+        EXPECT_EQ(std::memcmp(&expected, &got, sizeof got), 0);
+      }
+}
+
 TEST_F(TransformTest, PitchAloneReadsExactlyWhatTheFullAnglesRead) {
   // Unnormalised, near the poles (where heading and roll share an axis) and ordinary.
   const glm::quat cases[] = {plat::eulerToQuat({10, 20, 30}), plat::eulerToQuat({89.999f, 45, 0}),

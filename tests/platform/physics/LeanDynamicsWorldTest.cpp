@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -77,25 +78,42 @@ struct Course {
     for (auto& v : volumes) world.removeCollisionObject(v.get());
   }
 
-  // A body that may not turn, turned by code instead, as the game turns its aeroplane:
-  // to a new rotation most steps, to the same one again, or left as the step left it.
-  void turnByCode() {
-    body->setAngularFactor(btVector3(0.0f, 0.0f, 0.0f));
-    body->setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+  // Turned by code as well, as the game turns its aeroplane: to a new rotation most
+  // steps, to the same one again, or left as the step left it. A body that may not turn
+  // has no torque; one that may keeps its torques and spin.
+  void turnByCode(bool mayTurn) {
+    if (!mayTurn) {
+      body->setAngularFactor(btVector3(0.0f, 0.0f, 0.0f));
+      body->setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    }
     turnedByCode = true;
+  }
+
+  // The lean world places a body leaving its tensor to the step; Bullet's works it out at once.
+  void place(const btTransform& pose) {
+    if constexpr (std::is_same_v<World, plat::LeanDynamicsWorld>)
+      world.placeBody(*body, pose);
+    else
+      body->setCenterOfMassTransform(pose);
   }
 
   void step(int n) {
     // Damping that changes in flight, and differs between the linear and angular.
     if (n == 120) body->setDamping(0.05f, 0.2f);
     body->applyCentralForce(btVector3(n % 7 - 3.0f, 40.0f * (n % 3), 5.0f));
-    if (!turnedByCode) {
-      body->applyTorque(btVector3(0.3f * (n % 5), -0.7f, 0.01f * n));
-    } else if (n % 4 != 3) {
+    body->applyTorque(btVector3(0.3f * (n % 5), -0.7f, 0.01f * n));
+    if (turnedByCode && n % 4 != 3) {
       btTransform pose = body->getWorldTransform();
       pose.setRotation(btQuaternion(0.05f * static_cast<float>(n / 8), -0.4f, 0.02f * static_cast<float>(n / 3)));
-      body->setCenterOfMassTransform(pose);
+      place(pose);
     }
+    // Placed twice between steps now and then, and between frames that have no step.
+    if (turnedByCode && n % 9 == 4) {
+      btTransform pose = body->getWorldTransform();
+      pose.setOrigin(pose.getOrigin() + btVector3(0.5f, 0.0f, 0.0f));
+      place(pose);
+    }
+    if (n % 11 == 5) world.stepSimulation(kStep * 0.5f, 1, kStep);
     world.stepSimulation(kStep, 1, kStep);
     btVector3 low;
     btVector3 high;
@@ -113,25 +131,30 @@ TEST(LeanDynamicsWorldTest, MovesABodyBitForBitAsBulletsWholeStep) {
     int flags;
     btScalar damping;
     bool turnedByCode;
+    bool mayTurn;
   } cases[] = {
-      {BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY, 0.0f, false},
-      {0, 0.3f, false},
-      {BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT, 0.1f, false},
-      {BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD, 0.0f, false},
-      {0, 0.1f, true},
+      {BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY, 0.0f, false, true},
+      {0, 0.3f, false, true},
+      {BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT, 0.1f, false, true},
+      {BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD, 0.0f, false, true},
+      {0, 0.1f, true, false},
+      {0, 0.1f, true, true},
+      {BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY, 0.0f, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.flags);
     SCOPED_TRACE(c.turnedByCode);
+    SCOPED_TRACE(c.mayTurn);
     Course<btDiscreteDynamicsWorld> whole(c.flags, c.damping);
     Course<plat::LeanDynamicsWorld> lean(c.flags, c.damping);
     if (c.turnedByCode) {
-      whole.turnByCode();
-      lean.turnByCode();
+      whole.turnByCode(c.mayTurn);
+      lean.turnByCode(c.mayTurn);
     }
-    lean.world.setContactFree(true);
     int metVolumes = 0;
     for (int n = 0; n < 240; ++n) {
+      // A stretch where contacts could happen: the lean world takes Bullet's own step.
+      lean.world.setContactFree(n < 150 || n >= 160);
       whole.step(n);
       lean.step(n);
       ASSERT_TRUE(sameBits(whole.body->getWorldTransform(), lean.body->getWorldTransform())) << "step " << n;
