@@ -14,6 +14,11 @@ GameObject::~GameObject() { alive_.lower(); }
 
 Engine& GameObject::engine() const { return world_->engine(); }
 
+void GameObject::setName(std::string name) {
+  const std::string old = std::exchange(name_, std::move(name));
+  world_->renamed(*this, old);
+}
+
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

@@ -13,6 +13,7 @@ namespace plat {
 class Behaviour;
 class Engine;
 class GameObject;
+class NameIndex;
 
 // Every object of the running game: the loaded scene's and those kept across scene
 // loads. Owns the objects; destruction is deferred to the end of the frame.
@@ -32,7 +33,8 @@ class World {
   // Destroys what destroy() marked: onDestroy, then the memory. Called by the frame.
   void flushDestroyed();
 
-  // Active objects only. A name with '/' is a path from a root.
+  // Active objects only: the first in depth-first order of the roots and their
+  // children. A name with '/' is a path from a root.
   GameObject* find(std::string_view nameOrPath) const;
   GameObject* findWithTag(std::string_view tag) const;
   void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
@@ -84,13 +86,17 @@ class World {
   void behaviourDeactivated(Behaviour& b);
   void addRoot(GameObject& o);
   void removeRoot(GameObject& o);
+  void renamed(GameObject& o, std::string_view oldName);
 
  private:
   void wake(GameObject& o);
   void collectDestroyed();
+  // Whether `a` comes before `b` in the depth-first walk of the roots.
+  bool walksBefore(const GameObject& a, const GameObject& b) const;
 
   Engine* engine_;
   std::vector<Owned<GameObject>> objects_;
+  Owned<NameIndex> names_;
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> kept_;
   std::vector<Behaviour*> fixedUpdaters_;
