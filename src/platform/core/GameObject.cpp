@@ -29,7 +29,11 @@ void GameObject::refreshHierarchy() {
   const bool now = activeSelf_ && !destroyed_ && (parent_ == nullptr || parent_->activeInHierarchy_);
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
-    world_->activationChanged(now);
+    // Gates coming back on hold only started scripts: that makes nothing ready.
+    bool readies = false;
+    if (now)
+      for (auto& c : components_) readies = readies || c->awaitsStart();
+    world_->activationChanged(readies);
     for (auto& c : components_) refreshComponent(*c);
   }
   // Children are visited even when this object's state did not change, so that a

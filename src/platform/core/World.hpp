@@ -70,17 +70,18 @@ class World {
   // Changes whenever an object's state in the hierarchy or a component's enabled flag
   // changes, a script is attached, or a script's hook goes idle or has work again.
   std::uint64_t activationVersion() const { return activationVersion_; }
-  // Changes whenever an object comes alive in the hierarchy, a component is enabled or
-  // a script is attached: until then no script can have become ready to start, since
-  // switching things off never makes one ready.
+  // Changes whenever a script not started yet could have become ready to start: its
+  // object comes alive in the hierarchy, it is enabled while its object is, or it is
+  // attached. Switching things off, or bringing back objects whose scripts have all
+  // started, never makes one ready.
   std::uint64_t readinessVersion() const { return readinessVersion_; }
 
   // Bookkeeping called by GameObject.
   void structureChanged() { ++structureVersion_; }
-  // `live`: the object or component came alive (off to on).
-  void activationChanged(bool live) {
+  // `readies`: a script waiting to start may have become ready (see readinessVersion).
+  void activationChanged(bool readies) {
     ++activationVersion_;
-    if (live) ++readinessVersion_;
+    if (readies) ++readinessVersion_;
   }
   void registerBehaviour(Behaviour& b);
   void behaviourDeactivated(Behaviour& b);
