@@ -37,8 +37,6 @@ class Component {
 
   // Non-null for behaviours; lets the object keep its script list without casts.
   virtual Behaviour* asBehaviour() { return nullptr; }
-  // A script not started yet, enabled: one that starts once its object is live.
-  bool awaitsStart();
 
  protected:
   Component() = default;

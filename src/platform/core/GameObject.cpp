@@ -32,7 +32,7 @@ void GameObject::refreshHierarchy() {
     // Gates coming back on hold only started scripts: that makes nothing ready.
     bool readies = false;
     if (now)
-      for (auto& c : components_) readies = readies || c->awaitsStart();
+      for (auto& c : components_) readies = world_->offerStart(*c) || readies;
     world_->activationChanged(readies);
     for (auto& c : components_) refreshComponent(*c);
   }

@@ -7,6 +7,7 @@
 #include "platform/core/Scheduler.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/NameIndex.hpp"
+#include "platform/core/StartQueue.hpp"
 
 namespace plat {
 
@@ -43,13 +44,14 @@ void eachDepthFirst(const std::vector<GameObject*>& level, const Visit& visit) {
 }
 }  // namespace
 
-World::World(Engine& engine) : engine_(&engine), names_(makeOwned<NameIndex>()) {
-  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_}) list->reserve(1024);
+World::World(Engine& engine) : engine_(&engine), names_(makeOwned<NameIndex>()), starts_(makeOwned<StartQueue>()) {
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) list->reserve(1024);
 }
 
 World::~World() {
   // Tear down without callbacks into a half-destroyed engine.
-  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_}) list->clear();
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) list->clear();
+  starts_->clear();
   roots_.clear();
   names_->clear();
   objects_.clear();
@@ -89,7 +91,8 @@ void World::collectDestroyed() {
   for (auto& o : objects_)
     if (o->destroyed())
       for (auto& c : o->components_) c->onDestroy();
-  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_})
+  starts_->dropDestroyed();
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
     list->erase(std::remove_if(list->begin(), list->end(), [](Behaviour* b) { return b->gameObject().destroyed(); }),
                 list->end());
   roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](GameObject* o) { return o->destroyed(); }),
@@ -191,12 +194,19 @@ void World::wake(GameObject& o) {
 
 void World::registerBehaviour(Behaviour& b) {
   activationChanged(true);
-  unstarted_.push_back(&b);
+  starts_->offer(b);
   if (b.frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(&b);
   if (b.frameHooks_ & kUpdateHook) updaters_.push_back(&b);
   if (b.frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(&b);
 }
 
+
+bool World::offerStart(Component& c) {
+  Behaviour* b = c.asBehaviour();
+  if (b == nullptr || b->started() || !b->enabled()) return false;
+  starts_->offer(*b);
+  return true;
+}
 
 void World::behaviourDeactivated(Behaviour& b) { engine_->scheduler().stop(b, nullptr); }
 

@@ -11,9 +11,11 @@
 namespace plat {
 
 class Behaviour;
+class Component;
 class Engine;
 class GameObject;
 class NameIndex;
+class StartQueue;
 
 // Every object of the running game: the loaded scene's and those kept across scene
 // loads. Owns the objects; destruction is deferred to the end of the frame.
@@ -61,8 +63,11 @@ class World {
     if (hook == kFixedUpdateHook) return fixedUpdaters_;
     return hook == kUpdateHook ? updaters_ : lateUpdaters_;
   }
-  // Scripts not started yet, in the same order; Engine drops the ones it starts.
-  std::vector<Behaviour*>& unstartedBehaviours() { return unstarted_; }
+  // Scripts that may have become ready to start; Engine's passes start them.
+  StartQueue& startQueue() { return *starts_; }
+  // For a component that came alive or was enabled on a live object: a script not
+  // started yet and enabled is offered to the start queue (true then).
+  bool offerStart(Component& c);
 
   // Changes whenever an object is made, moved to another parent or deleted, or gets a
   // component: caches of a subtree's shape are still good while it stays the same.
@@ -103,7 +108,7 @@ class World {
   std::vector<Behaviour*> fixedUpdaters_;
   std::vector<Behaviour*> updaters_;
   std::vector<Behaviour*> lateUpdaters_;
-  std::vector<Behaviour*> unstarted_;
+  Owned<StartQueue> starts_;
   std::uint64_t structureVersion_ = 0;
   std::uint64_t activationVersion_ = 0;
   std::uint64_t readinessVersion_ = 0;

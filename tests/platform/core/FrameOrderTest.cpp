@@ -207,6 +207,32 @@ TEST_F(FrameOrderTest, AScriptStartsInTheFrameItBecomesReadyWhicheverWayItDoes) 
       << "its object came on";
 }
 
+// A start that enables other scripts: one attached after it starts in the same pass,
+// one attached before it in the next pass (here the frame's second, before updates),
+// as a walk of the scripts in the order they were attached gives.
+TEST_F(FrameOrderTest, AScriptEnabledByAStartStartsInThisPassOnlyIfAttachedAfterIt) {
+  struct Enabler : Recorder {
+    std::vector<plat::Behaviour*> toEnable;
+    void start() override {
+      Recorder::start();
+      for (plat::Behaviour* b : toEnable) b->setEnabled(true);
+    }
+  };
+  engine.time().setTimeScale(0.0f);
+  Recorder& before = add("before");
+  before.setEnabled(false);
+  auto enabler = plat::makeOwned<Enabler>();
+  enabler->id = "enabler";
+  auto& first = static_cast<Enabler&>(engine.world().createObject("enabler").attach(std::move(enabler)));
+  Recorder& after = add("after");
+  after.setEnabled(false);
+  first.toEnable = {&before, &after};
+  log.clear();
+  EXPECT_EQ(frame(0.005), (Lines{"enabler:start", "before:enable", "after:enable", "after:start", "before:start",
+                                 "before:update", "enabler:update", "after:update", "before:late", "enabler:late",
+                                 "after:late"}));
+}
+
 // A pass calls the scripts live at the moment of each call: one that a script earlier
 // in the pass switches off is not called, one it switches on again is, and scripts on
 // objects that stay off are never called, frame after frame.
