@@ -61,7 +61,10 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  friend class StartQueue;
   bool started_ = false;
+  bool offered_ = false;         // waiting in the world's StartQueue
+  std::uint64_t attachOrder_ = 0;  // given by the StartQueue when first offered
   std::uint8_t idleHooks_ = 0;
 };
 

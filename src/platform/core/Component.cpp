@@ -8,7 +8,8 @@ namespace plat {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  owner_->world().activationChanged(enabled);
+  World& world = owner_->world();
+  world.activationChanged(enabled && owner_->activeInHierarchy() && world.offerStart(*this));
   owner_->refreshComponent(*this);
 }
 

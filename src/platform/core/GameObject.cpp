@@ -14,6 +14,11 @@ GameObject::~GameObject() { alive_.lower(); }
 
 Engine& GameObject::engine() const { return world_->engine(); }
 
+void GameObject::setName(std::string name) {
+  const std::string old = std::exchange(name_, std::move(name));
+  world_->renamed(*this, old);
+}
+
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -24,7 +29,11 @@ void GameObject::refreshHierarchy() {
   const bool now = activeSelf_ && !destroyed_ && (parent_ == nullptr || parent_->activeInHierarchy_);
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
-    world_->activationChanged(now);
+    // Gates coming back on hold only started scripts: that makes nothing ready.
+    bool readies = false;
+    if (now)
+      for (auto& c : components_) readies = world_->offerStart(*c) || readies;
+    world_->activationChanged(readies);
     for (auto& c : components_) refreshComponent(*c);
   }
   // Children are visited even when this object's state did not change, so that a

@@ -1,6 +1,7 @@
 #include "platform/core/Scheduler.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -136,6 +137,7 @@ bool Scheduler::ready(const SequenceWait& w) const {
 void Scheduler::runStep(std::size_t index) {
   coro::coroutine_handle<> h = entries_[index].handle;
   SequencePromiseBase* promise = entries_[index].promise;
+  waitsChanged_ = true;
   ++depth_;
   h.resume();
   --depth_;
@@ -150,13 +152,28 @@ void Scheduler::runStep(std::size_t index) {
 }
 
 void Scheduler::resumeWaiting() {
+  if (!waitsChanged_ && time_->timeAsDouble() < earliestScaled_ && time_->realtimeSinceStartup() < earliestReal_)
+    return;
+  waitsChanged_ = false;
+  double scaled = std::numeric_limits<double>::infinity();
+  double real = scaled;
   // Sequences started during this pass wait at least until the next frame.
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].stopped) continue;
-    if (!ready(entries_[i].promise->wait)) continue;
-    runStep(i);
+    const SequenceWait& wait = entries_[i].promise->wait;
+    if (ready(wait)) {
+      runStep(i);
+    } else if (wait.kind == SequenceWait::Kind::ScaledTime) {
+      scaled = std::min(scaled, wait.until);
+    } else if (wait.kind == SequenceWait::Kind::RealTime) {
+      real = std::min(real, wait.until);
+    } else {
+      scaled = -std::numeric_limits<double>::infinity();
+    }
   }
+  earliestScaled_ = scaled;
+  earliestReal_ = real;
   sweep();
 }
 

@@ -69,6 +69,14 @@ class Scheduler {
   std::vector<Entry> entries_;
   int depth_ = 0;  // > 0 while a sequence step runs: frames are only destroyed at depth 0
   bool anyStopped_ = false;  // a run was stopped since the last sweep
+  // What the last full resumption pass learnt, so that frames in which no wait can be
+  // over skip the pass: no step has run since (only a step sets a wait), and the clocks
+  // have not reached the earliest time a run waits for. A run waiting on a condition,
+  // on its children or for the next frame makes every pass a full one, so stopping a
+  // run (which can end a parent's wait for its children) needs no note of its own.
+  bool waitsChanged_ = true;
+  double earliestScaled_ = 0.0;
+  double earliestReal_ = 0.0;
 };
 
 }  // namespace plat

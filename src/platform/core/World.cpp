@@ -6,6 +6,8 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/NameIndex.hpp"
+#include "platform/core/StartQueue.hpp"
 
 namespace plat {
 
@@ -42,14 +44,16 @@ void eachDepthFirst(const std::vector<GameObject*>& level, const Visit& visit) {
 }
 }  // namespace
 
-World::World(Engine& engine) : engine_(&engine) {
-  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_}) list->reserve(1024);
+World::World(Engine& engine) : engine_(&engine), names_(makeOwned<NameIndex>()), starts_(makeOwned<StartQueue>()) {
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) list->reserve(1024);
 }
 
 World::~World() {
   // Tear down without callbacks into a half-destroyed engine.
-  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_}) list->clear();
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) list->clear();
+  starts_->clear();
   roots_.clear();
+  names_->clear();
   objects_.clear();
 }
 
@@ -57,6 +61,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
   structureChanged();
   objects_.push_back(makeOwned<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
+  names_->add(o, o.name());
   if (parent != nullptr) {
     o.parent_ = parent;
     parent->children_.push_back(&o);
@@ -86,14 +91,18 @@ void World::collectDestroyed() {
   for (auto& o : objects_)
     if (o->destroyed())
       for (auto& c : o->components_) c->onDestroy();
-  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_})
+  starts_->dropDestroyed();
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
     list->erase(std::remove_if(list->begin(), list->end(), [](Behaviour* b) { return b->gameObject().destroyed(); }),
                 list->end());
   roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](GameObject* o) { return o->destroyed(); }),
                roots_.end());
   kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [](GameObject* o) { return o->destroyed(); }), kept_.end());
   for (auto& o : objects_) {
-    if (o->destroyed()) continue;
+    if (o->destroyed()) {
+      names_->remove(*o, o->name());
+      continue;
+    }
     auto& ch = o->children_;
     ch.erase(std::remove_if(ch.begin(), ch.end(), [](GameObject* c) { return c->destroyed(); }), ch.end());
   }
@@ -104,9 +113,40 @@ void World::collectDestroyed() {
 
 GameObject* World::find(std::string_view nameOrPath) const {
   if (nameOrPath.find('/') != std::string_view::npos) return findIn(roots_, nameOrPath, true);
-  return firstDepthFirst(roots_, [&](const GameObject& o) {
-    return !o.destroyed() && o.activeInHierarchy() && o.name() == nameOrPath;
+  // Names are nearly always unique in a scene, so ordering the few candidates is cheap
+  // where walking the world, cold in cache, is not.
+  GameObject* first = nullptr;
+  names_->eachNamed(nameOrPath, [&](GameObject& o) {
+    if (o.destroyed() || !o.activeInHierarchy() || o.name() != nameOrPath) return;
+    if (first == nullptr || walksBefore(o, *first)) first = &o;
   });
+  return first;
+}
+
+bool World::walksBefore(const GameObject& a, const GameObject& b) const {
+  const auto depthOf = [](const GameObject* o) {
+    int depth = 0;
+    for (; o->parent() != nullptr; o = o->parent()) ++depth;
+    return depth;
+  };
+  const GameObject* x = &a;
+  const GameObject* y = &b;
+  int dx = depthOf(x);
+  int dy = depthOf(y);
+  // An ancestor is visited before everything below it.
+  for (; dx > dy; --dx) x = x->parent();
+  for (; dy > dx; --dy) y = y->parent();
+  if (x == y) return x == &a && &a != &b;
+  while (x->parent() != y->parent()) {
+    x = x->parent();
+    y = y->parent();
+  }
+  const std::vector<GameObject*>& siblings = x->parent() != nullptr ? x->parent()->children() : roots_;
+  for (const GameObject* s : siblings) {
+    if (s == x) return true;
+    if (s == y) return false;
+  }
+  return false;
 }
 
 GameObject* World::findByPath(std::string_view path) const { return findIn(roots_, path, false); }
@@ -154,16 +194,28 @@ void World::wake(GameObject& o) {
 
 void World::registerBehaviour(Behaviour& b) {
   activationChanged(true);
-  unstarted_.push_back(&b);
+  starts_->offer(b);
   if (b.frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(&b);
   if (b.frameHooks_ & kUpdateHook) updaters_.push_back(&b);
   if (b.frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(&b);
 }
 
 
+bool World::offerStart(Component& c) {
+  Behaviour* b = c.asBehaviour();
+  if (b == nullptr || b->started() || !b->enabled()) return false;
+  starts_->offer(*b);
+  return true;
+}
+
 void World::behaviourDeactivated(Behaviour& b) { engine_->scheduler().stop(b, nullptr); }
 
 void World::addRoot(GameObject& o) { roots_.push_back(&o); }
+
+void World::renamed(GameObject& o, std::string_view oldName) {
+  names_->remove(o, oldName);
+  names_->add(o, o.name());
+}
 
 void World::removeRoot(GameObject& o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end()); }
 

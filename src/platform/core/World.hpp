@@ -11,8 +11,11 @@
 namespace plat {
 
 class Behaviour;
+class Component;
 class Engine;
 class GameObject;
+class NameIndex;
+class StartQueue;
 
 // Every object of the running game: the loaded scene's and those kept across scene
 // loads. Owns the objects; destruction is deferred to the end of the frame.
@@ -32,7 +35,8 @@ class World {
   // Destroys what destroy() marked: onDestroy, then the memory. Called by the frame.
   void flushDestroyed();
 
-  // Active objects only. A name with '/' is a path from a root.
+  // Active objects only: the first in depth-first order of the roots and their
+  // children. A name with '/' is a path from a root.
   GameObject* find(std::string_view nameOrPath) const;
   GameObject* findWithTag(std::string_view tag) const;
   void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
@@ -59,8 +63,11 @@ class World {
     if (hook == kFixedUpdateHook) return fixedUpdaters_;
     return hook == kUpdateHook ? updaters_ : lateUpdaters_;
   }
-  // Scripts not started yet, in the same order; Engine drops the ones it starts.
-  std::vector<Behaviour*>& unstartedBehaviours() { return unstarted_; }
+  // Scripts that may have become ready to start; Engine's passes start them.
+  StartQueue& startQueue() { return *starts_; }
+  // For a component that came alive or was enabled on a live object: a script not
+  // started yet and enabled is offered to the start queue (true then).
+  bool offerStart(Component& c);
 
   // Changes whenever an object is made, moved to another parent or deleted, or gets a
   // component: caches of a subtree's shape are still good while it stays the same.
@@ -68,35 +75,40 @@ class World {
   // Changes whenever an object's state in the hierarchy or a component's enabled flag
   // changes, a script is attached, or a script's hook goes idle or has work again.
   std::uint64_t activationVersion() const { return activationVersion_; }
-  // Changes whenever an object comes alive in the hierarchy, a component is enabled or
-  // a script is attached: until then no script can have become ready to start, since
-  // switching things off never makes one ready.
+  // Changes whenever a script not started yet could have become ready to start: its
+  // object comes alive in the hierarchy, it is enabled while its object is, or it is
+  // attached. Switching things off, or bringing back objects whose scripts have all
+  // started, never makes one ready.
   std::uint64_t readinessVersion() const { return readinessVersion_; }
 
   // Bookkeeping called by GameObject.
   void structureChanged() { ++structureVersion_; }
-  // `live`: the object or component came alive (off to on).
-  void activationChanged(bool live) {
+  // `readies`: a script waiting to start may have become ready (see readinessVersion).
+  void activationChanged(bool readies) {
     ++activationVersion_;
-    if (live) ++readinessVersion_;
+    if (readies) ++readinessVersion_;
   }
   void registerBehaviour(Behaviour& b);
   void behaviourDeactivated(Behaviour& b);
   void addRoot(GameObject& o);
   void removeRoot(GameObject& o);
+  void renamed(GameObject& o, std::string_view oldName);
 
  private:
   void wake(GameObject& o);
   void collectDestroyed();
+  // Whether `a` comes before `b` in the depth-first walk of the roots.
+  bool walksBefore(const GameObject& a, const GameObject& b) const;
 
   Engine* engine_;
   std::vector<Owned<GameObject>> objects_;
+  Owned<NameIndex> names_;
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> kept_;
   std::vector<Behaviour*> fixedUpdaters_;
   std::vector<Behaviour*> updaters_;
   std::vector<Behaviour*> lateUpdaters_;
-  std::vector<Behaviour*> unstarted_;
+  Owned<StartQueue> starts_;
   std::uint64_t structureVersion_ = 0;
   std::uint64_t activationVersion_ = 0;
   std::uint64_t readinessVersion_ = 0;

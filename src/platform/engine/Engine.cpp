@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/core/SequencePool.hpp"
+#include "platform/core/StartQueue.hpp"
 #include "platform/core/World.hpp"
 #include "platform/engine/EngineOptions.hpp"
 #include "platform/input/Input.hpp"
@@ -81,21 +82,14 @@ inline void Engine::runStarts() {
 
 void Engine::startReady(std::uint64_t version) {
   // Behaviours attached by a start() start in the same pass.
-  std::vector<Behaviour*>& unstarted = world_->unstartedBehaviours();
-  bool anyStarted = false;
-  for (std::size_t i = 0; i < unstarted.size(); ++i) {
-    Behaviour* b = unstarted[i];
-    // isActiveAndEnabled() spelt out: a scene keeps hundreds of scripts waiting on
-    // switched-off objects, and each is asked whenever something comes alive.
-    if (b->started_ || !b->enabled() || !b->gameObject().activeInHierarchy()) continue;
+  StartQueue& starts = world_->startQueue();
+  starts.beginPass();
+  while (Behaviour* b = starts.next()) {
     b->started_ = true;
     ++startsMade_;
-    anyStarted = true;
     b->start();
   }
-  if (anyStarted)
-    unstarted.erase(std::remove_if(unstarted.begin(), unstarted.end(), [](Behaviour* b) { return b->started_; }),
-                    unstarted.end());
+  starts.endPass();
   // What the starts themselves changed is looked at in the next pass.
   startsCheckedAt_ = world_->readinessVersion() == version ? version : std::optional<std::uint64_t>();
 }

@@ -137,10 +137,11 @@ TEST_F(FrameOrderTest, ABehaviourActivatedInUpdateStartsBeforeItsFirstUpdateThat
   EXPECT_EQ(frame(0.005), (Lines{"late:start", "late:update", "late:late"}));
 }
 
-// Starts are looked for only after something came alive, so every way of coming alive
-// must lead to a start in that frame: a parent switched on, a script enabled, a script
-// attached in play, an object switched off and on again; switching things off, or on
-// and off again before the frame, starts nothing.
+// Starts are looked for only after a script waiting to start may have become ready, so
+// every way of becoming ready must lead to a start in that frame: a parent switched on,
+// a script enabled, a script attached in play, an object switched off and on again, a
+// script enabled while its object is off and then the object; switching things off, or
+// on and off again before the frame, starts nothing.
 TEST_F(FrameOrderTest, AScriptStartsInTheFrameItBecomesReadyWhicheverWayItDoes) {
   engine.time().setTimeScale(0.0f);  // no fixed steps in between
   plat::GameObject& parent = engine.world().createObject("parent");
@@ -187,6 +188,49 @@ TEST_F(FrameOrderTest, AScriptStartsInTheFrameItBecomesReadyWhicheverWayItDoes) 
   log.clear();
   EXPECT_EQ(frame(0.005), (Lines{"attached:start", "offAndOn:update", "attached:update", "offAndOn:late",
                                  "attached:late"}));
+
+  plat::GameObject& holder = engine.world().createObject("holder");
+  holder.setActive(false);
+  auto waiting = plat::makeOwned<Recorder>();
+  waiting->id = "enabledWhileOff";
+  auto& enabledWhileOff = static_cast<Recorder&>(holder.attach(std::move(waiting)));
+  enabledWhileOff.setEnabled(false);
+  frame(0.005);
+  enabledWhileOff.setEnabled(true);
+  log.clear();
+  EXPECT_EQ(frame(0.005), (Lines{"offAndOn:update", "attached:update", "offAndOn:late", "attached:late"}))
+      << "enabled on an object that is off";
+  holder.setActive(true);
+  log.clear();
+  EXPECT_EQ(frame(0.005), (Lines{"enabledWhileOff:start", "offAndOn:update", "attached:update",
+                                 "enabledWhileOff:update", "offAndOn:late", "attached:late", "enabledWhileOff:late"}))
+      << "its object came on";
+}
+
+// A start that enables other scripts: one attached after it starts in the same pass,
+// one attached before it in the next pass (here the frame's second, before updates),
+// as a walk of the scripts in the order they were attached gives.
+TEST_F(FrameOrderTest, AScriptEnabledByAStartStartsInThisPassOnlyIfAttachedAfterIt) {
+  struct Enabler : Recorder {
+    std::vector<plat::Behaviour*> toEnable;
+    void start() override {
+      Recorder::start();
+      for (plat::Behaviour* b : toEnable) b->setEnabled(true);
+    }
+  };
+  engine.time().setTimeScale(0.0f);
+  Recorder& before = add("before");
+  before.setEnabled(false);
+  auto enabler = plat::makeOwned<Enabler>();
+  enabler->id = "enabler";
+  auto& first = static_cast<Enabler&>(engine.world().createObject("enabler").attach(std::move(enabler)));
+  Recorder& after = add("after");
+  after.setEnabled(false);
+  first.toEnable = {&before, &after};
+  log.clear();
+  EXPECT_EQ(frame(0.005), (Lines{"enabler:start", "before:enable", "after:enable", "after:start", "before:start",
+                                 "before:update", "enabler:update", "after:update", "before:late", "enabler:late",
+                                 "after:late"}));
 }
 
 // A pass calls the scripts live at the moment of each call: one that a script earlier

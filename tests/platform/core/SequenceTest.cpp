@@ -77,6 +77,38 @@ TEST_F(SequenceTest, ScaledWaitsStandStillAtTimeScaleZeroWhileRealWaitsComplete)
   EXPECT_EQ(script->notes.back(), "scaled:end");
 }
 
+// Frames in which no wait can be over skip the resumption pass: whatever starts,
+// stops or is released while others wait must still end on its own frame.
+TEST_F(SequenceTest, EachWaitEndsOnItsOwnFrameWhateverElseIsWaiting) {
+  const auto after = [&](int frames, double dt) {
+    run(frames, dt);
+    return script->notes;
+  };
+  script->startSequence(script->Scaled(1.0, "long"));
+  EXPECT_EQ(after(5, 0.1), Notes{"long:begin"});
+  script->startSequence(script->Scaled(0.2, "short"));
+  EXPECT_EQ(after(1, 0.1), (Notes{"long:begin", "short:begin"})) << "a later, shorter wait";
+  EXPECT_EQ(after(1, 0.1), (Notes{"long:begin", "short:begin", "short:end"}));
+  script->startSequence(script->Hold());
+  EXPECT_EQ(after(1, 0.1).back(), "short:end");
+  script->holding = false;
+  EXPECT_EQ(after(1, 0.1).back(), "released") << "a condition that changed";
+  EXPECT_EQ(after(1, 0.1).back(), "long:end");
+
+  script->notes.clear();
+  script->startSequence(script->Scaled(0.5, "stopped"), "Stopped");
+  script->startSequence(script->Scaled(0.6, "kept"));
+  run(2, 0.1);
+  script->stopSequences("Stopped");
+  engine.time().setTimeScale(0.0f);
+  script->startSequence(script->Real(0.3, "real"));
+  EXPECT_EQ(after(2, 0.1), (Notes{"stopped:begin", "kept:begin", "real:begin"})) << "scaled time stands still";
+  EXPECT_EQ(after(1, 0.1).back(), "real:end") << "a real wait while scaled ones stand";
+  engine.time().setTimeScale(1.0f);
+  EXPECT_EQ(after(3, 0.1).back(), "real:end");
+  EXPECT_EQ(after(1, 0.1).back(), "kept:end");
+}
+
 TEST_F(SequenceTest, OverlappingRunsInterleave) {
   script->startSequence(script->Scaled(0.3, "first"));
   run(1, 0.1);
