@@ -65,7 +65,7 @@ constexpr Layout kFill{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
 }  // namespace
 
-HouseAdOverlay::HouseAdOverlay(Engine& engine) : engine_(engine) {}
+HouseAdOverlay::HouseAdOverlay(Engine& engine) : engine_(engine), ad_(engine.houseAd()) {}
 
 void HouseAdOverlay::build() {
   World& world = engine_.world();
@@ -104,12 +104,9 @@ HouseAdOverlay::~HouseAdOverlay() {
   if (alive_ && *alive_) engine_.world().destroy(*root_);
 }
 
-void HouseAdOverlay::sync() {
-  const HouseAd& ad = engine_.houseAd();
-  if (!alive_) {
-    if (!ad.showing()) return;
-    build();
-  }
+void HouseAdOverlay::syncBuilt() {
+  const HouseAd& ad = ad_;
+  if (!alive_) build();
   if (!*alive_) return;
   if (root_->activeSelf() != ad.showing()) root_->setActive(ad.showing());
   if (!ad.showing()) {

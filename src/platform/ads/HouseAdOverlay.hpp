@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ads/HouseAd.hpp"
 #include "platform/core/AliveToken.hpp"
 
 namespace plat {
@@ -25,13 +26,18 @@ class HouseAdOverlay {
   HouseAdOverlay& operator=(const HouseAdOverlay&) = delete;
 
   // Shows or hides the overlay and brings the countdown, progress and skip control
-  // up to date with the ad.
-  void sync();
+  // up to date with the ad. Until the ad first shows there is nothing to build or
+  // hide: the usual frame asks twice and stops here.
+  void sync() {
+    if (alive_ || ad_.showing()) syncBuilt();
+  }
 
  private:
   void build();
+  void syncBuilt();
 
   Engine& engine_;
+  const HouseAd& ad_;  // the engine's, made before its overlay
   GameObject* root_ = nullptr;
   AliveToken alive_;
   Text* countdown_ = nullptr;

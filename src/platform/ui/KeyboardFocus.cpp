@@ -77,8 +77,11 @@ void KeyboardFocus::move(int step) {
   shown_ = true;
 }
 
-void KeyboardFocus::readKeys(Input& input, UiSystem& ui, const std::vector<UiControl*>& frontToBack) {
+void KeyboardFocus::hideOnTouch(const Input& input) {
   if (input.touchCount() > 0) shown_ = false;
+}
+
+void KeyboardFocus::readKeys(Input& input, UiSystem& ui, const std::vector<UiControl*>& frontToBack) {
   gather(ui, frontToBack);
   if (candidates_.empty()) return;
   if (input.takeKeyPress(Key::Tab)) {

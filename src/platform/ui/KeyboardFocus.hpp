@@ -21,6 +21,13 @@ class UiSystem;
 // text entry has the typing, only Tab moves the ring (and ends the typing).
 class KeyboardFocus {
  public:
+  // Before anything else in the frame's keys: a touch hides the ring.
+  void hideOnTouch(const Input& input);
+  // Whether the ring shows unless this frame's keys move it away. While it does not,
+  // a frame without a key pressed leaves it as it is and need not be read: nothing
+  // the ring remembers (its panel, its control) counts until a key moves it, and
+  // that key's frame looks at the panel and its controls afresh.
+  bool ringMayShow() const { return shown_; }
   // frontToBack: this frame's live controls, topmost first.
   void readKeys(Input& input, UiSystem& ui, const std::vector<UiControl*>& frontToBack);
   // Where to draw the ring, when it shows: around the control with the focus.

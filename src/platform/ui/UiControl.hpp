@@ -16,10 +16,10 @@ class Input;
 //    over: the finger is still on it), or lifted or was cancelled (over: it lifted on
 //    the element). A finger that came down on a control is this control's until it lifts;
 //  - readInput(): after the pointers, for held keys and typed text;
-//  - readKeyPresses(): last, front to back (the topmost element first, over every
-//    canvas), for the keys that went down this frame. A control that acts on a key
-//    takes it (Input::takeKeyPress), so one press is one action, and the controls
-//    are listed before any acts: one shown by this very press does not hear it.
+//  - readKeyPresses(): last, in a frame in which a key went down, front to back (the
+//    topmost element first, over every canvas). A control that acts on a key takes
+//    it (Input::takeKeyPress), so one press is one action, and the controls are
+//    listed before any acts: one shown by this very press does not hear it.
 class UiControl : public Component {
  public:
   virtual bool receivesPointer() const { return false; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/Input.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/InputField.hpp"
@@ -86,21 +87,17 @@ void UiSystem::inputPhase(Input& input, glm::ivec2 screenSize) {
   // lists what to draw.
   pass(screenSize, false);
   router_.route(input, *this);
-  // The controls are listed for the keys as they hear their held keys; should one of
-  // them show, hide, enable or disable anything, they are listed again afterwards.
-  const World* world = canvases_.empty() ? nullptr : &canvases_.front()->gameObject().world();
-  const std::uint64_t activation = world != nullptr ? world->activationVersion() : 0;
+  eachLiveRootControl(canvases_, [&](UiControl& control) { control.readInput(input); });
+  // The keys go to the controls live once every control has read its held keys,
+  // whatever those readings showed, hid, enabled or disabled. A frame in which no key
+  // went down and no focus ring shows has nothing for them: most frames stop here.
+  focus_.hideOnTouch(input);
+  if (!input.anyKeyDown() && !focus_.ringMayShow()) return;
   frontToBack_.clear();
-  eachLiveRootControl(canvases_, [&](UiControl& control) {
-    control.readInput(input);
-    frontToBack_.push_back(&control);
-  });
-  if (world != nullptr && world->activationVersion() != activation) {
-    frontToBack_.clear();
-    eachLiveRootControl(canvases_, [&](UiControl& control) { frontToBack_.push_back(&control); });
-  }
+  eachLiveRootControl(canvases_, [&](UiControl& control) { frontToBack_.push_back(&control); });
   std::reverse(frontToBack_.begin(), frontToBack_.end());
   focus_.readKeys(input, *this, frontToBack_);
+  if (!input.anyKeyDown()) return;
   for (UiControl* control : frontToBack_) control->readKeyPresses(input);
 }
 

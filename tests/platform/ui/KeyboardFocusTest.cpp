@@ -116,4 +116,36 @@ TEST_F(KeyboardFocusTest, APanelInFrontTakesTheRingAndItsKeysFromWhatItCovers) {
   EXPECT_TRUE(ringAround(*a)) << "the ring starts over on the panel behind";
 }
 
+// Frames without a key still move the ring off a control a panel in front covers;
+// once hidden, the ring starts over on the first control at the next key.
+TEST_F(KeyboardFocusTest, WithoutKeysTheRingLeavesWhatAPanelCoversAndStartsOverAfterward) {
+  press(plat::Key::Tab);
+  press(plat::Key::Tab);
+  ASSERT_TRUE(ringAround(*b));
+  plat::GameObject& dialog = image("Dialog", nullptr, {0, 0}, {1280, 720}).gameObject();
+  dialog.addComponent<plat::FocusScope>();
+  plat::Button& ok = button("OK", &dialog, {0, 0}, {200, 80});
+  frame();
+  EXPECT_EQ(ringItems(), 0) << "the panel in front took the ring, no key pressed";
+  dialog.setActive(false);
+  frame();
+  EXPECT_EQ(ringItems(), 0);
+  press(plat::Key::Tab);
+  EXPECT_TRUE(ringAround(*a)) << "starts over on the panel behind";
+
+  press(plat::Key::Tab);
+  tap(at({600, -340}));
+  EXPECT_EQ(ringItems(), 0) << "a touch hides the ring";
+  dialog.setActive(true);
+  frame();
+  dialog.setActive(false);
+  frame();
+  press(plat::Key::Tab);
+  EXPECT_TRUE(ringAround(*a)) << "a hidden ring starts on the first control";
+  dialog.setActive(true);
+  frame();
+  press(plat::Key::Tab);
+  EXPECT_TRUE(ringAround(ok));
+}
+
 }  // namespace

@@ -34,10 +34,15 @@ class LiveControlsTest : public UiTest {
     c.name = name;
     return c;
   }
-  std::vector<std::string> readIn(int frames) {
+  // Frames each with Space pressed in it, or with no key pressed.
+  std::vector<std::string> readIn(int frames, bool pressingSpace = true) {
     seen.clear();
     keysSeen.clear();
-    for (int i = 0; i < frames; ++i) frame();
+    for (int i = 0; i < frames; ++i) {
+      if (pressingSpace) engine.input().keyDown(plat::Key::Space);
+      frame();
+      if (pressingSpace) engine.input().keyUp(plat::Key::Space);
+    }
     return seen;
   }
   std::vector<std::string> seen;
@@ -92,6 +97,13 @@ TEST_F(LiveControlsTest, TheKeysGoToTheControlsLiveAfterTheReading) {
   b.whileReading = [&] { a.gameObject().setActive(false); };
   readIn(1);
   EXPECT_EQ(keysSeen, (Names{"c", "b"})) << "hidden behind the walk";
+
+  b.whileReading = nullptr;
+  a.gameObject().setActive(true);
+  EXPECT_EQ(readIn(1, false), (Names{"a", "b", "c"}));
+  EXPECT_TRUE(keysSeen.empty()) << "a frame without a key pressed has no keys to hear";
+  readIn(1);
+  EXPECT_EQ(keysSeen, (Names{"c", "b", "a"}));
 }
 
 }  // namespace
