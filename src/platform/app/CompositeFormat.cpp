@@ -1,5 +1,7 @@
 #include "platform/app/CompositeFormat.hpp"
 
+#include <cstring>
+
 namespace plat {
 
 namespace {
@@ -41,7 +43,12 @@ CompositeFormat::CompositeFormat(std::string_view format) {
 }
 
 bool CompositeFormat::writeFixedLength(std::string& out, std::initializer_list<FormatArg> args) const {
-  out.assign(fixedText_);
+  // The text written the frame before has the same length: copying over it skips
+  // everything a string assignment checks besides.
+  if (out.size() == fixedText_.size())
+    std::memcpy(out.data(), fixedText_.data(), fixedText_.size());
+  else
+    out.assign(fixedText_);
   for (const DigitSlot& slot : slots_) {
     if (slot.argument >= args.size()) return false;
     const FormatArg& arg = args.begin()[slot.argument];
