@@ -9,6 +9,7 @@ namespace plat {
 class HouseAdSkipControl : public UiControl {
  public:
   bool receivesPointer() const override { return true; }
+  std::uint8_t frameCalls() const override { return 0; }
   void pointerUp(const PointerEvent& event, bool over) override;
 };
 

@@ -39,6 +39,7 @@ class AxisControl : public UiControl {
   void pointerUp(const PointerEvent& event, bool over) override;
   void readInput(const Input& input) override;
   void syncVisuals() override;
+  std::uint8_t frameCalls() const override { return kSyncVisualsCall | kReadInputCall; }
 
  protected:
   void awake() override;

@@ -49,15 +49,26 @@ void CanvasTree::resync(GameObject& root, const std::vector<const ComponentType*
   laidOut_.raycastFlags.reserve(graphics_.size());
   laidOut_.hits.reserve(graphics_.size());
   liveControls_.reserve(controls_.size());
+  liveSyncing_.reserve(controls_.size());
+  liveReading_.reserve(controls_.size());
 }
 
 void CanvasTree::listLiveControls() {
   liveControls_.clear();
+  liveSyncing_.clear();
+  liveReading_.clear();
   for (std::uint32_t r = 0; r < controlRuns_.size(); ++r) {
     const ControlRun& run = controlRuns_[r];
     if (!run.object->activeInHierarchy()) continue;
-    for (std::uint32_t c = 0; c < run.count; ++c)
-      if (UiControl* control = controls_[run.first + c]; control->enabled()) liveControls_.push_back({control, r, c});
+    for (std::uint32_t c = 0; c < run.count; ++c) {
+      UiControl* control = controls_[run.first + c];
+      if (!control->enabled()) continue;
+      const LiveControl live{control, r, c};
+      liveControls_.push_back(live);
+      const std::uint8_t calls = control->frameCalls();
+      if ((calls & kSyncVisualsCall) != 0) liveSyncing_.push_back(live);
+      if ((calls & kReadInputCall) != 0) liveReading_.push_back(live);
+    }
   }
   liveListed_ = true;
   liveActivation_ = world_->activationVersion();

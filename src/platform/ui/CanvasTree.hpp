@@ -88,7 +88,7 @@ class CanvasTree {
 
   // Lets each live control show its state.
   void syncControls() {
-    eachLiveControl([](UiControl& c) { c.syncVisuals(); });
+    eachLiveControl(kSyncVisualsCall, [](UiControl& c) { c.syncVisuals(); });
   }
   // Lays the subtree out over a screen of screenSize pixels at scale pixels per
   // unit, and appends its raycast targets and, unless draw is null, its drawn items.
@@ -114,21 +114,23 @@ class CanvasTree {
   void sendHeld(std::int32_t node, const PointerEvent& event, bool over);
   void sendUp(std::int32_t node, const PointerEvent& event, bool over);
 
-  // Every enabled control on an active element, in hierarchy order. Only the elements
-  // with controls are looked at: an element under an inactive one is inactive itself.
-  // While neither the hierarchy nor any object's or component's state has changed since
-  // the live controls were listed, the list is visited as it stands; should a visit
-  // change any of it, the walk goes on from the next control as the plain walk would.
+  // Every enabled control on an active element that does something in the calls
+  // (UiFrameCall, all of them; 0: every such control), in hierarchy order. Only the
+  // elements with controls are looked at: an element under an inactive one is inactive
+  // itself. While neither the hierarchy nor any object's or component's state has
+  // changed since the live controls were listed, the list is visited as it stands;
+  // should a visit change any of it, the walk goes on from the next control as the
+  // plain walk would.
   template <typename Visit>
-  void eachLiveControl(const Visit& visit) {
+  void eachLiveControl(std::uint8_t calls, const Visit& visit) {
     if (controlRuns_.empty()) return;
     const World& world = *world_;
     if (!liveListed_ || liveActivation_ != world.activationVersion() || liveStructure_ != syncedVersion_)
       listLiveControls();
-    for (const LiveControl& live : liveControls_) {
+    for (const LiveControl& live : liveCalling(calls)) {
       visit(*live.control);
       if (world.activationVersion() != liveActivation_) {
-        visitRuns(visit, live.run, live.place + 1);
+        visitRuns(calls, visit, live.run, live.place + 1);
         return;
       }
     }
@@ -138,16 +140,20 @@ class CanvasTree {
   void resync(GameObject& root, const std::vector<const ComponentType*>& handlerTypes);
   bool matches(const GameObject& object, std::size_t& index) const;
   void listLiveControls();
+  struct LiveControl;
+  const std::vector<LiveControl>& liveCalling(std::uint8_t calls) const {
+    return calls == kSyncVisualsCall ? liveSyncing_ : calls == kReadInputCall ? liveReading_ : liveControls_;
+  }
   // The plain walk from the control at place in run on; that run's element was active
   // when the walk came to it.
   template <typename Visit>
-  void visitRuns(const Visit& visit, std::uint32_t run, std::uint32_t place) {
+  void visitRuns(std::uint8_t calls, const Visit& visit, std::uint32_t run, std::uint32_t place) {
     for (std::size_t r = run; r < controlRuns_.size(); ++r) {
       const ControlRun& controls = controlRuns_[r];
       if (r != run && !controls.object->activeInHierarchy()) continue;
       for (std::uint32_t c = r == run ? place : 0; c < controls.count; ++c) {
         UiControl* control = controls_[controls.first + c];
-        if (control->enabled()) visit(*control);
+        if (control->enabled() && (control->frameCalls() & calls) == calls) visit(*control);
       }
     }
   }
@@ -211,7 +217,10 @@ class CanvasTree {
   std::uint64_t liveActivation_ = 0;
   std::uint64_t liveStructure_ = 0;
   LaidOut laidOut_;
+  // Every live control, and those of them each frame call is for.
   std::vector<LiveControl> liveControls_;
+  std::vector<LiveControl> liveSyncing_;
+  std::vector<LiveControl> liveReading_;
   std::vector<UiControl*> controls_;
   std::vector<ControlRun> controlRuns_;
   std::vector<Node> nodes_;

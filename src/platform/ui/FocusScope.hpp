@@ -9,6 +9,7 @@ namespace plat {
 class FocusScope : public UiControl {
  public:
   bool isFocusScope() const override { return true; }
+  std::uint8_t frameCalls() const override { return 0; }
 };
 
 }  // namespace plat

@@ -38,6 +38,7 @@ class InputField : public Selectable {
   // From the keys: the entry takes the typing, as a touch on it does.
   void activate() override;
   void syncVisuals() override;
+  std::uint8_t frameCalls() const override { return kSyncVisualsCall | kReadInputCall; }
 
  protected:
   void onDisable() override;

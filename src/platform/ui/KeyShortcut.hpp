@@ -25,6 +25,7 @@ class KeyShortcut : public UiControl {
 
   void awake() override;
   void readKeyPresses(Input& input) override;
+  std::uint8_t frameCalls() const override { return 0; }
 
  private:
   std::vector<Key> resolved_;

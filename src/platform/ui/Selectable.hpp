@@ -39,6 +39,7 @@ class Selectable : public UiControl {
   void pointerHeld(const PointerEvent& event, bool over) override;
   void pointerUp(const PointerEvent& event, bool over) override;
   void syncVisuals() override;
+  std::uint8_t frameCalls() const override { return kSyncVisualsCall; }
   bool focusable() const override { return interactable_; }
   // A press from the keys: a click, with its sound.
   void activate() override;

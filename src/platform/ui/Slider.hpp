@@ -22,6 +22,7 @@ class Slider : public UiControl {
   float normalizedValue() const;
 
   void syncVisuals() override;
+  std::uint8_t frameCalls() const override { return kSyncVisualsCall; }
 
  private:
   float minValue_ = 0.0f;

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.hpp"
 #include "platform/input/Touch.hpp"
 
 namespace plat {
 
 class Input;
+
+// The per-frame calls a control does something in (see UiControl::frameCalls).
+enum UiFrameCall : std::uint8_t {
+  kSyncVisualsCall = 1,
+  kReadInputCall = 2,
+};
 
 // A control of the interface model (button, toggle, text entry, progress bar, axis
 // control). The interface pass drives it in the frame's input phase, while it is
@@ -29,6 +37,10 @@ class UiControl : public Component {
   virtual void readInput(const Input& /*input*/) {}
   virtual void readKeyPresses(Input& /*input*/) {}
   virtual void syncVisuals() {}
+  // Which of syncVisuals and readInput (UiFrameCall) the control does something in:
+  // the interface calls only those. Asked when the live controls are listed, so it
+  // must not change while the control lives. Every call, unless a control says less.
+  virtual std::uint8_t frameCalls() const { return kSyncVisualsCall | kReadInputCall; }
   // Keyboard and gamepad focus (see KeyboardFocus): a control the focus ring can
   // land on, what pressing it from the keys does, and the panels that hold a ring.
   virtual bool focusable() const { return false; }

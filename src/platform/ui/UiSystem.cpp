@@ -16,11 +16,12 @@ namespace {
 // enough that placing every element again costs nothing worth a longer list.
 constexpr std::size_t kListedChanges = 32;
 
-// The live controls of the root canvases, back to front.
+// The live controls of the root canvases that do something in calls (0: all), back
+// to front.
 template <typename Visit>
-void eachLiveRootControl(const std::vector<Canvas*>& canvases, const Visit& visit) {
+void eachLiveRootControl(const std::vector<Canvas*>& canvases, std::uint8_t calls, const Visit& visit) {
   for (Canvas* c : canvases)
-    if (c->gameObject().parent() == nullptr) c->tree().eachLiveControl(visit);
+    if (c->gameObject().parent() == nullptr) c->tree().eachLiveControl(calls, visit);
 }
 
 }  // namespace
@@ -87,14 +88,14 @@ void UiSystem::inputPhase(Input& input, glm::ivec2 screenSize) {
   // lists what to draw.
   pass(screenSize, false);
   router_.route(input, *this);
-  eachLiveRootControl(canvases_, [&](UiControl& control) { control.readInput(input); });
+  eachLiveRootControl(canvases_, kReadInputCall, [&](UiControl& control) { control.readInput(input); });
   // The keys go to the controls live once every control has read its held keys,
   // whatever those readings showed, hid, enabled or disabled. A frame in which no key
   // went down and no focus ring shows has nothing for them: most frames stop here.
   focus_.hideOnTouch(input);
   if (!input.anyKeyDown() && !focus_.ringMayShow()) return;
   frontToBack_.clear();
-  eachLiveRootControl(canvases_, [&](UiControl& control) { frontToBack_.push_back(&control); });
+  eachLiveRootControl(canvases_, 0, [&](UiControl& control) { frontToBack_.push_back(&control); });
   std::reverse(frontToBack_.begin(), frontToBack_.end());
   focus_.readKeys(input, *this, frontToBack_);
   if (!input.anyKeyDown()) return;

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,19 @@ class NotingControl : public plat::UiControl {
     if (whileReading) whileReading();
   }
   void readKeyPresses(plat::Input& /*input*/) override { keysSeen->push_back(name); }
+};
+
+// A control that does something in some of the frame calls only, and notes them.
+class PartialControl : public plat::UiControl {
+ public:
+  std::vector<std::string>* calls = nullptr;
+  std::string name;
+  std::uint8_t declared = 0;
+
+  void syncVisuals() override { calls->push_back("sync:" + name); }
+  void readInput(const plat::Input& /*input*/) override { calls->push_back("read:" + name); }
+  void readKeyPresses(plat::Input& /*input*/) override { calls->push_back("keys:" + name); }
+  std::uint8_t frameCalls() const override { return declared; }
 };
 
 class LiveControlsTest : public UiTest {
@@ -104,6 +118,42 @@ TEST_F(LiveControlsTest, TheKeysGoToTheControlsLiveAfterTheReading) {
   EXPECT_TRUE(keysSeen.empty()) << "a frame without a key pressed has no keys to hear";
   readIn(1);
   EXPECT_EQ(keysSeen, (Names{"c", "b", "a"}));
+}
+
+// Each frame call goes to the live controls that do something in it, as they are
+// shown, hidden, enabled and disabled; the keys go to every live control.
+TEST_F(LiveControlsTest, EachCallGoesOnlyToTheLiveControlsThatDoSomethingInIt) {
+  std::vector<std::string> calls;
+  auto partial = [&](const std::string& name, std::uint8_t declared) -> PartialControl& {
+    auto& c = element(name, nullptr, {0, 0}, {10, 10}).addComponent<PartialControl>();
+    c.calls = &calls;
+    c.name = name;
+    c.declared = declared;
+    return c;
+  };
+  PartialControl& both = partial("both", plat::kSyncVisualsCall | plat::kReadInputCall);
+  PartialControl& shows = partial("shows", plat::kSyncVisualsCall);
+  PartialControl& reads = partial("reads", plat::kReadInputCall);
+  partial("none", 0);
+  using Names = std::vector<std::string>;
+  auto callsIn = [&](bool pressingSpace) {
+    calls.clear();
+    if (pressingSpace) engine.input().keyDown(plat::Key::Space);
+    frame();
+    if (pressingSpace) engine.input().keyUp(plat::Key::Space);
+    return calls;
+  };
+  EXPECT_EQ(callsIn(false), (Names{"sync:both", "sync:shows", "read:both", "read:reads"}));
+  EXPECT_EQ(callsIn(true), (Names{"sync:both", "sync:shows", "read:both", "read:reads", "keys:none", "keys:reads",
+                                "keys:shows", "keys:both"}));
+  shows.setEnabled(false);
+  reads.gameObject().setActive(false);
+  EXPECT_EQ(callsIn(false), (Names{"sync:both", "read:both"}));
+  shows.setEnabled(true);
+  both.setEnabled(false);
+  EXPECT_EQ(callsIn(false), (Names{"sync:shows"}));
+  reads.gameObject().setActive(true);
+  EXPECT_EQ(callsIn(false), (Names{"sync:shows", "read:reads"}));
 }
 
 }  // namespace
