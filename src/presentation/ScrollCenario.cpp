@@ -24,7 +24,7 @@ void ScrollCenario::update() {
   plat::Material* m = shared(renderer_);
   if (m == nullptr || !saved_) return;
   const double u = engine().time().timeAsDouble() * scrollSpeed;
-  m->setTextureOffset(plat::Material::kMainTex, {static_cast<float>(u - std::floor(u)), savedOffset.y});
+  m->setMainTextureOffset({static_cast<float>(u - std::floor(u)), savedOffset.y});
 }
 
 void ScrollCenario::onDisable() {

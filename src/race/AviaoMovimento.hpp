@@ -126,6 +126,15 @@ class AviaoMovimento : public plat::Behaviour {
   const Atitude& atitude();
   Atitude atitude_;
 
+  // The last pitch turn made, with the angle it was made for: the stick often holds
+  // still from one fixed step to the next, and the same angle makes the same turn.
+  struct Giro {
+    float graus = 0.0f;
+    glm::vec4 rotacao{0.0f};  // x, y, z, w
+    bool feito = false;
+  };
+  Giro giro_;
+
   // The pitch axis, found by name on the first fixed step that reads it.
   plat::Input::AxisSlot eixoVertical_;
   bool eixoAchado_ = false;

@@ -2,6 +2,12 @@
 
 namespace state {
 
+GameState& detail::makeShared() {
+  static GameState s;
+  sharedState = &s;
+  return s;
+}
+
 void resetToProgramStart() { shared() = GameState{}; }
 
 }  // namespace state

@@ -113,11 +113,19 @@ struct GameState {
   } VirarAviao;
 };
 
-// The one shared game state of the program. Defined here, so that the many reads of
-// every frame need no call.
+namespace detail {
+// Set by the first call of makeShared, which makes the state on first use (so no
+// order of static initialisation matters) out of line, behind the usual guard.
+inline GameState* sharedState = nullptr;
+[[gnu::cold, gnu::noinline]] GameState& makeShared();
+}  // namespace detail
+
+// The one shared game state of the program. A load and a test, inlined at every read:
+// the scripts read it several times a frame, and a guarded function-local static is
+// too large for the optimiser to inline, so each read was a call.
 inline GameState& shared() {
-  static GameState s;
-  return s;
+  GameState* s = detail::sharedState;
+  return s != nullptr ? *s : detail::makeShared();
 }
 
 // Puts every field back to its program-start value. For tests, which play several

@@ -1,9 +1,14 @@
 // The flight controller: lane changes asked for by swipes on the steering control,
 // the engine's pitch by attitude, and the race clock's rollovers.
+#include <cmath>
+#include <cstring>
 #include <ostream>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/audio/AudioSource.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "race/RaceFixture.hpp"
 #include "platform/input/Input.hpp"
@@ -134,6 +139,39 @@ TEST_F(EnginePitchTest, TheAttitudeReadEachFrameFollowsTheRotationHoweverItChang
   follows("turned from outside between frames");
   pitch(10.0f, -1.0f);
   follows("nose raised by the axis");
+}
+
+// The pitch turn made for an angle is kept and made again while the angle stays, so
+// every way the angle changes must turn the aeroplane by that step's angle, to the bit:
+// the axis held, moved, let go (+0), the controls inverted (-0 from a released axis),
+// and the turn rate changed with the axis held.
+TEST_F(EnginePitchTest, EachFixedStepTurnsByThatStepsPitchAngle) {
+  for (const char* gate : {"Porta1", "Porta2", "Loop1", "Oito1"}) hide(gate);
+  startRace();
+  moveTo(500.0f, 250.0f);
+  struct Step {
+    const char* what;
+    float axis;
+    bool inverted;
+    float rate;
+  };
+  const Step kSteps[] = {
+      {"held", 0.5f, false, 1.7f},      {"held again", 0.5f, false, 1.7f}, {"moved", -0.25f, false, 1.7f},
+      {"back", 0.5f, false, 1.7f},      {"let go", 0.0f, false, 1.7f},     {"let go, inverted", 0.0f, true, 1.7f},
+      {"held, inverted", 0.5f, true, 1.7f}, {"faster turns", 0.5f, true, 2.5f}, {"faster, again", 0.5f, true, 2.5f},
+  };
+  race::AviaoMovimento& a = aviao();
+  for (const Step& step : kSteps) {
+    engine.input().setAxis("Vertical", step.axis);
+    s().Inicio.inverterC = step.inverted;
+    a.velInclinacao = step.rate;
+    const glm::quat before = plane().transform().localRotation();
+    engine.frame(kStep);
+    const glm::quat expected = glm::normalize(before * plat::eulerToQuat({a.posz * step.rate, 0.0f, 0.0f}));
+    const glm::quat after = plane().transform().localRotation();
+    EXPECT_EQ(std::memcmp(&after, &expected, sizeof after), 0) << step.what;
+  }
+  EXPECT_TRUE(std::signbit(a.posz)) << "the inverted released axis asks for -0";
 }
 
 struct ClockCase {

@@ -69,7 +69,8 @@ void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerToQu
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation()); }
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(eulerToQuat(degrees)); }
 
-void Transform::rotateSelf(const glm::vec3& degrees) { setLocalRotation(localRotation() * eulerToQuat(degrees)); }
+void Transform::rotateSelf(const glm::vec3& degrees) { rotateSelf(eulerToQuat(degrees)); }
+void Transform::rotateSelf(const glm::quat& turn) { setLocalRotation(localRotation() * turn); }
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }

@@ -49,6 +49,9 @@ class Transform {
 
   // Rotates about the object's own axes by the given Euler angles (degrees).
   void rotateSelf(const glm::vec3& degrees);
+  // The same by a turn already made from the angles (eulerToQuat), for a caller that
+  // keeps one it turns by again.
+  void rotateSelf(const glm::quat& turn);
 
   glm::vec3 forward() const;
   glm::vec3 right() const;

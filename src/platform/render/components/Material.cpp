@@ -58,7 +58,7 @@ glm::vec2 Material::textureOffset(std::string_view property) const {
 }
 
 void Material::setTextureOffset(std::string_view property, glm::vec2 offset) {
-  if (property == kMainTex) offset_ = offset;
+  if (property == kMainTex) setMainTextureOffset(offset);
 }
 
 }  // namespace plat

@@ -43,6 +43,8 @@ class Material {
   // The offset and scale of a texture property (only "_MainTex" exists).
   glm::vec2 textureOffset(std::string_view property) const;
   void setTextureOffset(std::string_view property, glm::vec2 offset);
+  // The main texture's offset without naming it, for a script that scrolls it every frame.
+  void setMainTextureOffset(glm::vec2 offset) { offset_ = offset; }
   glm::vec2 textureScale() const { return scale_; }
 
  private:
