@@ -8,6 +8,7 @@
 #include "platform/anim/AnimationSystem.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/WorldPose.hpp"
 
 namespace plat {
 
@@ -65,8 +66,8 @@ void ParticleSystem::stop() {
 float ParticleSystem::random01() {
   // A draw is below 2^31, so as a signed number it rounds to the same float, without
   // the unsigned 64-bit conversion's detour.
-  const auto draw = static_cast<std::int32_t>(random_() - std::minstd_rand::min());
-  return static_cast<float>(draw) / static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min() + 1u);
+  const auto draw = static_cast<std::int32_t>(random_() - LehmerRandom::min());
+  return static_cast<float>(draw) / static_cast<float>(LehmerRandom::max() - LehmerRandom::min() + 1u);
 }
 
 void ParticleSystem::advance(float dt) {
@@ -91,8 +92,11 @@ void ParticleSystem::letTheDeadGo() {
 }
 
 void ParticleSystem::emit(float dt) {
+  // One walk up the parent chain for where the emitter is and which way it faces.
+  const WorldPose pose = transform().worldPose();
   Emitter emitter;
-  emitter.toWorld = transform().localToWorld();
+  emitter.toWorld = pose.toWorld;
+  emitter.rotation = pose.rotation;
   const glm::vec3 at(emitter.toWorld[3]);
   emitter.pathBack = lastEmitterPosition_ - at;
   lastEmitterPosition_ = at;
@@ -138,7 +142,6 @@ void ParticleSystem::emit(float dt) {
 void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
   if (liveCount() >= static_cast<std::size_t>(budget_) || startLifetime <= 0.0f) return;
   if (!emitter.lookedUp) {
-    emitter.rotation = transform().rotation();
     if (shape == ParticleShape::Cone) emitter.spread = std::tan(glm::radians(std::clamp(angle, 0.0f, 89.0f)));
     emitter.lookedUp = true;
   }
