@@ -24,6 +24,14 @@ std::uint32_t seedFor(const std::string& name) {
 // The shortest cycle: keeps a zero duration from starting cycles without end.
 constexpr float kShortestCycle = 0.01f;
 constexpr double kEmissionSlack = 1e-6;
+
+// toWorld * vec4(local, 1) summed as glm sums it, (x + y) + (z + w), with the last
+// column taken as it is (a product by 1 is exact): the same floats, without the call
+// and the fourth product.
+glm::vec3 toWorldPoint(const glm::mat4& toWorld, const glm::vec3& local) {
+  return (glm::vec3(toWorld[0]) * local.x + glm::vec3(toWorld[1]) * local.y) +
+         (glm::vec3(toWorld[2]) * local.z + glm::vec3(toWorld[3]));
+}
 }  // namespace
 
 ParticleSystem::ParticleSystem() { store_.resize(2 * static_cast<std::size_t>(budget_)); }
@@ -167,7 +175,7 @@ void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
   p.lifetime = startLifetime;
   p.born = clock_ - static_cast<double>(age);
   p.launch = emitter.rotation * heading * startSpeed;
-  p.origin = glm::vec3(emitter.toWorld * glm::vec4(local, 1.0f)) + emitter.pathBack * (1.0f - frameShare);
+  p.origin = toWorldPoint(emitter.toWorld, local) + emitter.pathBack * (1.0f - frameShare);
   const double death = p.born + static_cast<double>(p.lifetime);
   if (liveCount() > 0 && death < lastDeath_) diesInOrder_ = false;
   lastDeath_ = death;
