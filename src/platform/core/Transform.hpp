@@ -66,6 +66,7 @@ class Transform {
 
  private:
   void touched() { ++ownVersion_; }
+  glm::mat4 localMatrix() const;
 
   GameObject* owner_;
   glm::vec3 localPosition_{0.0f};
