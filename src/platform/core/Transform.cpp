@@ -76,7 +76,7 @@ glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-glm::mat4 Transform::localToWorld() const {
+glm::mat4 Transform::localMatrix() const {
   // Translation times rotation times scale, composed directly: every entry the
   // products would make is a single product or a copy, so the numbers are the same
   // (an entry that comes out zero may differ in its sign only), without two whole
@@ -86,6 +86,11 @@ glm::mat4 Transform::localToWorld() const {
   m[1] *= localScale_.y;
   m[2] *= localScale_.z;
   m[3] = glm::vec4(localPosition_, 1.0f);
+  return m;
+}
+
+glm::mat4 Transform::localToWorld() const {
+  const glm::mat4 m = localMatrix();
   const Transform* p = parent();
   return p == nullptr ? m : p->localToWorld() * m;
 }

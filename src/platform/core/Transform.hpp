@@ -10,6 +10,7 @@ namespace plat {
 
 class GameObject;
 class ScaleWatcher;
+struct WorldPose;
 
 // Position, rotation and scale of an object relative to its parent, with world
 // read-outs through the parent chain. Rotations follow the conventions of Math.hpp.
@@ -59,6 +60,8 @@ class Transform {
 
   // Local-to-world matrix (scale, rotation, translation through every ancestor).
   glm::mat4 localToWorld() const;
+  // localToWorld() and rotation() at once, for a reader that needs both.
+  WorldPose worldPose() const;
 
   // Counts every change of this transform or of an ancestor's; systems that mirror
   // the pose (physics) compare it to know when to push the pose again.
@@ -66,6 +69,7 @@ class Transform {
 
  private:
   void touched() { ++ownVersion_; }
+  glm::mat4 localMatrix() const;
 
   GameObject* owner_;
   glm::vec3 localPosition_{0.0f};

@@ -8,6 +8,7 @@
 #include "platform/anim/AnimationSystem.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/WorldPose.hpp"
 
 namespace plat {
 
@@ -23,6 +24,14 @@ std::uint32_t seedFor(const std::string& name) {
 // The shortest cycle: keeps a zero duration from starting cycles without end.
 constexpr float kShortestCycle = 0.01f;
 constexpr double kEmissionSlack = 1e-6;
+
+// toWorld * vec4(local, 1) summed as glm sums it, (x + y) + (z + w), with the last
+// column taken as it is (a product by 1 is exact): the same floats, without the call
+// and the fourth product.
+glm::vec3 toWorldPoint(const glm::mat4& toWorld, const glm::vec3& local) {
+  return (glm::vec3(toWorld[0]) * local.x + glm::vec3(toWorld[1]) * local.y) +
+         (glm::vec3(toWorld[2]) * local.z + glm::vec3(toWorld[3]));
+}
 }  // namespace
 
 ParticleSystem::ParticleSystem() { store_.resize(2 * static_cast<std::size_t>(budget_)); }
@@ -65,8 +74,8 @@ void ParticleSystem::stop() {
 float ParticleSystem::random01() {
   // A draw is below 2^31, so as a signed number it rounds to the same float, without
   // the unsigned 64-bit conversion's detour.
-  const auto draw = static_cast<std::int32_t>(random_() - std::minstd_rand::min());
-  return static_cast<float>(draw) / static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min() + 1u);
+  const auto draw = static_cast<std::int32_t>(random_() - LehmerRandom::min());
+  return static_cast<float>(draw) / static_cast<float>(LehmerRandom::max() - LehmerRandom::min() + 1u);
 }
 
 void ParticleSystem::advance(float dt) {
@@ -91,8 +100,11 @@ void ParticleSystem::letTheDeadGo() {
 }
 
 void ParticleSystem::emit(float dt) {
+  // One walk up the parent chain for where the emitter is and which way it faces.
+  const WorldPose pose = transform().worldPose();
   Emitter emitter;
-  emitter.toWorld = transform().localToWorld();
+  emitter.toWorld = pose.toWorld;
+  emitter.rotation = pose.rotation;
   const glm::vec3 at(emitter.toWorld[3]);
   emitter.pathBack = lastEmitterPosition_ - at;
   lastEmitterPosition_ = at;
@@ -138,7 +150,6 @@ void ParticleSystem::emit(float dt) {
 void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
   if (liveCount() >= static_cast<std::size_t>(budget_) || startLifetime <= 0.0f) return;
   if (!emitter.lookedUp) {
-    emitter.rotation = transform().rotation();
     if (shape == ParticleShape::Cone) emitter.spread = std::tan(glm::radians(std::clamp(angle, 0.0f, 89.0f)));
     emitter.lookedUp = true;
   }
@@ -164,7 +175,7 @@ void ParticleSystem::spawn(Emitter& emitter, float frameShare, float dt) {
   p.lifetime = startLifetime;
   p.born = clock_ - static_cast<double>(age);
   p.launch = emitter.rotation * heading * startSpeed;
-  p.origin = glm::vec3(emitter.toWorld * glm::vec4(local, 1.0f)) + emitter.pathBack * (1.0f - frameShare);
+  p.origin = toWorldPoint(emitter.toWorld, local) + emitter.pathBack * (1.0f - frameShare);
   const double death = p.born + static_cast<double>(p.lifetime);
   if (liveCount() > 0 && death < lastDeath_) diesInOrder_ = false;
   lastDeath_ = death;

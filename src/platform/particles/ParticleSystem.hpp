@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <span>
 #include <vector>
 
@@ -11,6 +10,7 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/particles/LehmerRandom.hpp"
 #include "platform/particles/Particle.hpp"
 #include "platform/particles/ParticleShape.hpp"
 
@@ -128,8 +128,8 @@ class ParticleSystem : public Component {
   void emit(float dt);
   struct Emitter {
     glm::mat4 toWorld;
-    // The rotation and the cone's spread are worked out by the frame's first particle.
     glm::quat rotation;
+    // The cone's spread is worked out by the frame's first particle.
     float spread = 0.0f;
     bool lookedUp = false;
     glm::vec3 pathBack;          // from where it is now to where it was a frame ago
@@ -156,7 +156,7 @@ class ParticleSystem : public Component {
   float cycleTime_ = 0.0f;
   double owed_ = 0.0;  // emission owed but not yet a whole particle
   glm::vec3 lastEmitterPosition_{0.0f};
-  std::minstd_rand random_;
+  LehmerRandom random_;
   AnimationSystem* system_ = nullptr;
 };
 
