@@ -1,6 +1,10 @@
 # Warnings are errors in our own code; third-party headers come in as SYSTEM includes.
 function(airrace_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  if(AIRRACE_BUILT_BY_COUNTS)
+    # Stale run counts warn without a name to switch off (see the top CMakeLists.txt).
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 pairs a coroutine's frame allocation, which takes the coroutine's
     # arguments (that is how a sequence finds its pool), with the plain sized
