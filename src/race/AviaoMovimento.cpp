@@ -126,9 +126,9 @@ void AviaoMovimento::Inclinacao() {
   if (state::shared().Inicio.inverterC) posz = -posz;
   const float graus = posz * velInclinacao;
   // Compared to the bit: -0 and +0 make different turns.
-  if (!giro_.feito || std::memcmp(&graus, &giro_.graus, sizeof graus) != 0) {
+  if (std::memcmp(&graus, &giro_.graus, sizeof graus) != 0) {
     const glm::quat q = plat::eulerToQuat({graus, 0.0f, 0.0f});
-    giro_ = {graus, glm::vec4(q.x, q.y, q.z, q.w), true};
+    giro_ = {graus, glm::vec4(q.x, q.y, q.z, q.w)};
   }
   transform().rotateSelf(glm::quat(giro_.rotacao.w, giro_.rotacao.x, giro_.rotacao.y, giro_.rotacao.z));
 }

@@ -128,10 +128,10 @@ class AviaoMovimento : public plat::Behaviour {
 
   // The last pitch turn made, with the angle it was made for: the stick often holds
   // still from one fixed step to the next, and the same angle makes the same turn.
+  // It starts as the turn by +0 degrees, which eulerToQuat makes the exact identity.
   struct Giro {
     float graus = 0.0f;
-    glm::vec4 rotacao{0.0f};  // x, y, z, w
-    bool feito = false;
+    glm::vec4 rotacao{0.0f, 0.0f, 0.0f, 1.0f};  // x, y, z, w
   };
   Giro giro_;
 

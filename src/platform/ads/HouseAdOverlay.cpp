@@ -105,20 +105,19 @@ HouseAdOverlay::~HouseAdOverlay() {
 }
 
 void HouseAdOverlay::syncBuilt() {
-  const HouseAd& ad = ad_;
   if (!alive_) build();
   if (!*alive_) return;
-  if (root_->activeSelf() != ad.showing()) root_->setActive(ad.showing());
-  if (!ad.showing()) {
+  if (root_->activeSelf() != ad_.showing()) root_->setActive(ad_.showing());
+  if (!ad_.showing()) {
     shownSeconds_ = -1;
     return;
   }
-  if (const int seconds = ad.secondsLeft(); seconds != shownSeconds_) {
+  if (const int seconds = ad_.secondsLeft(); seconds != shownSeconds_) {
     shownSeconds_ = seconds;
     countdown_->text = "Ad: " + std::to_string(seconds);
   }
-  progress_->setAnchorMax({static_cast<float>(ad.progress()), progress_->anchorMax().y});
-  if (skip_->activeSelf() != ad.canSkip()) skip_->setActive(ad.canSkip());
+  progress_->setAnchorMax({static_cast<float>(ad_.progress()), progress_->anchorMax().y});
+  if (skip_->activeSelf() != ad_.canSkip()) skip_->setActive(ad_.canSkip());
 }
 
 }  // namespace plat
